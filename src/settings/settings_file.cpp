@@ -1,0 +1,150 @@
+#include "settings/settings_file.h"
+
+#include <QFile>
+#include <array>
+#include <limits>
+#include <optional>
+
+#include "platform/files.h"
+#include "settings/options.h"
+#include "settings/student_files.h"
+
+namespace {
+
+constexpr int ValueCount = 26;
+constexpr int SingleValueCount = 10;
+
+using SettingsValues = std::array<long long, ValueCount>;
+
+QString TrimBlanks(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  return text.mid(first, last - first);
+}
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Reads the first 26 whole numbers, each optionally signed; what follows them is not read.
+std::optional<SettingsValues> ParseValues(const QByteArray& content, QString& reason) {
+  SettingsValues values{};
+  qsizetype at = 0;
+  for (int i = 0; i < ValueCount; ++i) {
+    while (at < content.size() && IsSeparator(content[at])) ++at;
+    const qsizetype start = at;
+    while (at < content.size() && !IsSeparator(content[at])) ++at;
+    if (start == at) {
+      reason = QString("only %1 of the 26 settings are there").arg(i);
+      return std::nullopt;
+    }
+    bool ok = false;
+    const QByteArray token = content.mid(start, at - start);
+    values[i] = token.toLongLong(&ok);
+    if (!ok) {
+      reason = QString("setting %1 is not a whole number: %2").arg(i + 1).arg(QString::fromUtf8(token));
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
+template <typename T>
+bool Fits(long long value) {
+  return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
+}
+
+// The variables in file order; AnimationSpeed is the one 32-bit value.
+std::array<int16_t*, SingleValueCount> SixteenBitSingles() {
+  return {&Options::AccessMethod, &Options::ScanTime, nullptr, &Options::FieldChoice,
+          &Options::MusicOption, &Options::SoundFxOption, &Options::PromptOption,
+          &Options::PromptInterval, &Options::StartActivity, &Options::AnnounceOption};
+}
+
+constexpr int AnimationSpeedLine = 2;
+
+bool AllFit(const SettingsValues& values, QString& reason) {
+  for (int i = 0; i < ValueCount; ++i) {
+    const bool fits = i == AnimationSpeedLine ? Fits<int32_t>(values[i]) : Fits<int16_t>(values[i]);
+    if (!fits) {
+      reason = QString("setting %1 is out of range: %2").arg(i + 1).arg(values[i]);
+      return false;
+    }
+  }
+  return true;
+}
+
+void Assign(const SettingsValues& values) {
+  const auto singles = SixteenBitSingles();
+  for (int i = 0; i < SingleValueCount; ++i) {
+    if (i == AnimationSpeedLine) {
+      Options::AnimationSpeed = static_cast<int32_t>(values[i]);
+    } else {
+      *singles[i] = static_cast<int16_t>(values[i]);
+    }
+  }
+  for (int activity = 1; activity <= Options::ActivityCount; ++activity) {
+    Options::ActivityEnabled[activity] = static_cast<int16_t>(values[SingleValueCount + activity - 1]);
+  }
+}
+
+SettingsValues Collect() {
+  SettingsValues values{};
+  const auto singles = SixteenBitSingles();
+  for (int i = 0; i < SingleValueCount; ++i) {
+    values[i] = i == AnimationSpeedLine ? Options::AnimationSpeed : *singles[i];
+  }
+  for (int activity = 1; activity <= Options::ActivityCount; ++activity) {
+    values[SingleValueCount + activity - 1] = Options::ActivityEnabled[activity];
+  }
+  return values;
+}
+
+// A blank where the sign would stand (or the minus sign), the digits, a blank, CR LF.
+QByteArray WrittenLine(long long value) {
+  const QByteArray digits = QByteArray::number(value < 0 ? -value : value);
+  return (value < 0 ? "-" : " ") + digits + " \r\n";
+}
+
+std::optional<QString> SettingsPath(const QString& name) {
+  return StudentFilePathOrReport(SettingsFileBaseName(name), ".lgn");
+}
+
+}  // namespace
+
+QString SettingsFileBaseName(const QString& name) {
+  return TrimBlanks(name.isEmpty() ? QString("default") : name);
+}
+
+void LoadOptions(QString name) {
+  const auto path = SettingsPath(name);
+  if (!path) return;
+  QFile file(*path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    platform::ReportFileError(*path, "settings not loaded: " + file.errorString());
+    return;
+  }
+  const QByteArray content = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    platform::ReportFileError(*path, "settings not loaded: " + file.errorString());
+    return;
+  }
+  QString reason;
+  const auto values = ParseValues(content, reason);
+  if (!values || !AllFit(*values, reason)) {
+    platform::ReportFileError(*path, "settings not loaded: " + reason);
+    return;
+  }
+  Assign(*values);
+}
+
+void SaveOptions(QString name) {
+  const auto path = SettingsPath(name);
+  if (!path) return;
+  QByteArray content;
+  for (const long long value : Collect()) content += WrittenLine(value);
+  QString error;
+  if (!platform::ReplaceFileContent(*path, content, error)) {
+    platform::ReportFileError(*path, "settings not saved, the former file is kept: " + error);
+  }
+}

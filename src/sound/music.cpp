@@ -1,0 +1,127 @@
+#include "sound/music.h"
+
+#include <SDL_mixer.h>
+
+#include <QFile>
+#include <cmath>
+#include <random>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "settings/globvars.h"
+#include "settings/options.h"
+#include "sound/audio_device.h"
+
+namespace Sound {
+namespace {
+
+Mix_Music* song = nullptr;
+std::vector<QString> journal;
+
+bool MusicOn() { return Options::MusicOption == Options::On; }
+
+// The list's entry at `index`; an index past the list read last names no song, so an
+// entry left from an earlier, longer list is never played.
+QString MidiEntry(int index) { return index >= 1 && index <= MidiCount ? MidiFiles[index] : QString(); }
+
+// The lines of the file, each whole: a line feed ends a line, a CR before it is dropped,
+// and a final line end does not start another line.
+QStringList ReadLines(const QByteArray& content) {
+  QStringList lines;
+  qsizetype start = 0;
+  while (start < content.size()) {
+    qsizetype end = content.indexOf('\n', start);
+    if (end < 0) end = content.size();
+    QByteArray line = content.mid(start, end - start);
+    if (line.endsWith('\r')) line.chop(1);
+    lines.append(QString::fromUtf8(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+void ChooseFirstSong() {
+  std::minstd_rand generator(static_cast<std::uint32_t>(platform::SecondsSinceMidnight() * 1000.0f));
+  const double r = std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+  MidiIndex = static_cast<int16_t>(std::floor(MidiCount * r) + 1);
+  Globvars::CurrentMidiName = MidiEntry(MidiIndex);
+}
+
+bool SongEnded() { return song == nullptr || (!Mix_PlayingMusic() && !Mix_PausedMusic()); }
+
+}  // namespace
+
+void LoadMidiList() {
+  MidiCount = 0;
+  const QString path = platform::ProgramPath("midi_files.txt");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    platform::ReportFileError(path, "the music list cannot be read, the park plays without music");
+  } else {
+    for (const QString& line : ReadLines(file.readAll())) {
+      if (++MidiCount > MaxMidiFiles) {
+        platform::ShowMessage("Too many Midi Files, program is terminating");
+        platform::EndProgram();
+      }
+      MidiFiles[MidiCount] = line;
+    }
+  }
+  ChooseFirstSong();
+}
+
+void OpenAndPlayMidi() {
+  if (!MusicOn()) return;
+  CloseAllMidi();
+  journal.push_back("open " + Globvars::CurrentMidiName);
+  if (Globvars::CurrentMidiName.isEmpty() || !EnsureAudioDevice()) return;
+  const QString path = platform::ProgramPath(Globvars::CurrentMidiName + ".mid");
+  song = Mix_LoadMUS(QFile::encodeName(path).constData());
+  if (song == nullptr) return;
+  journal.push_back("play");
+  Mix_PlayMusic(song, 0);
+}
+
+void CloseAllMidi() {
+  if (!MusicOn()) return;
+  journal.push_back("close");
+  ReleaseMusic();
+}
+
+void PauseMusic() {
+  if (!MusicOn()) return;
+  journal.push_back("pause");
+  if (song != nullptr) Mix_PauseMusic();
+}
+
+void ResumeMusic() {
+  if (!MusicOn()) return;
+  journal.push_back("resume");
+  if (song != nullptr) Mix_ResumeMusic();
+}
+
+void NextMidi() {
+  if (!MusicOn()) return;
+  MidiIndex = static_cast<int16_t>(MidiIndex + 1 > MidiCount ? 1 : MidiIndex + 1);
+  Globvars::CurrentMidiName = MidiEntry(MidiIndex);
+  OpenAndPlayMidi();
+}
+
+void CheckMusicEnded() {
+  if (!MusicOn() || !SongEnded()) return;
+  CloseAllMidi();
+  NextMidi();
+}
+
+const std::vector<QString>& MusicJournal() { return journal; }
+
+void ClearMusicJournal() { journal.clear(); }
+
+void ReleaseMusic() {
+  if (song == nullptr) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(song);
+  song = nullptr;
+}
+
+}  // namespace Sound

@@ -1,0 +1,132 @@
+#include "stage/session_stats.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+#include <cmath>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "settings/globvars.h"
+#include "settings/options.h"
+#include "settings/student_files.h"
+
+namespace {
+
+const QByteArray LineEnd = "\r\n";
+
+// "#": the digits, and nothing at all for zero.
+QString DigitsOrNothing(long long value) { return value == 0 ? QString() : QString::number(value); }
+
+QStringList StatsBlock() {
+  QStringList block;
+  block << QString(49, '=') << StatsDateTime(platform::CurrentDateTime())
+        << "Access Method: " + AccessMethodText()
+        << "Field of Choices: " + DigitsOrNothing(Options::FieldChoice)
+        << "Number of Presses = " + GroupedThousands(Globvars::Presses);
+  if (Options::AccessMethod != Options::CauseAndEffect) {
+    block << "Number of Incorrect Presses = " + GroupedThousands(Globvars::IncorrectPresses);
+  }
+  block << SessionLengthLine(Globvars::SessionStart, platform::SecondsSinceMidnight());
+  return block;
+}
+
+// Splits a file's content into lines; CR LF, LF and CR all end a line, and a last line
+// without a line end is a line all the same.
+QList<QByteArray> SplitLines(const QByteArray& content) {
+  QList<QByteArray> lines;
+  QByteArray line;
+  for (qsizetype i = 0; i < content.size(); ++i) {
+    const char c = content[i];
+    if (c == '\r' || c == '\n') {
+      lines.append(line);
+      line.clear();
+      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+    } else {
+      line.append(c);
+    }
+  }
+  if (!line.isEmpty()) lines.append(line);
+  return lines;
+}
+
+QByteArray JoinLines(const QList<QByteArray>& lines) {
+  QByteArray joined;
+  for (const QByteArray& line : lines) joined += line + LineEnd;
+  return joined;
+}
+
+void ReplaceFile(const QString& path, const QByteArray& content) {
+  QString error;
+  if (!platform::ReplaceFileContent(path, content, error)) {
+    platform::ReportFileError(path, "not written, the former file is kept: " + error);
+  }
+}
+
+// The former statistics: an empty history when there is no file yet, nothing when a file is
+// there but cannot be read.
+std::optional<QByteArray> ReadFormerStats(const QString& path, bool& existed) {
+  existed = platform::IsOrdinaryFile(path);
+  if (!existed) return QByteArray();
+  QFile file(path);
+  QByteArray content;
+  if (file.open(QIODevice::ReadOnly)) content = file.readAll();
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    platform::ReportFileError(path, "statistics not written, the file cannot be read: " + file.errorString());
+    return std::nullopt;
+  }
+  return JoinLines(SplitLines(content));
+}
+
+void WriteStudentStats(const QString& statsPath, const QString& copyPath) {
+  bool existed = false;
+  const auto former = ReadFormerStats(statsPath, existed);
+  if (!former) return;
+  QFile::remove(copyPath);
+  if (existed) ReplaceFile(copyPath, *former);
+  QByteArray content;
+  for (const QString& line : StatsBlock()) content += line.toUtf8() + LineEnd;
+  ReplaceFile(statsPath, content + *former);
+}
+
+}  // namespace
+
+QString StatsDateTime(const QDateTime& when) { return QLocale::c().toString(when, "M/d/yy hh:mm AP"); }
+
+QString GroupedThousands(long long value) {
+  QString digits = QString::number(value < 0 ? -value : value);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, ',');
+  return value < 0 ? "-" + digits : digits;
+}
+
+QString AccessMethodText() {
+  switch (Options::AccessMethod) {
+    case Options::StepScanning: return "Step Scanning";
+    case Options::MouseOrTouch: return "Mouse / Touch Window";
+    case Options::TimedScanning: return "Timed Scan: Scan set to " + GroupedThousands(Options::ScanTime) + " seconds";
+    case Options::CauseAndEffect: return "Simple Cause & Effect";
+    default: return QString();
+  }
+}
+
+QString SessionLengthLine(float sessionStart, float now) {
+  // A visit that went past midnight is a day shorter on the clock; the day is added back.
+  long long seconds = static_cast<long long>(std::floor(platform::ElapsedBetween(sessionStart, now)));
+  const long long hours = seconds / 3600;
+  seconds -= hours * 3600;
+  const long long minutes = seconds / 60;
+  seconds -= minutes * 60;
+  return "Session Length = " + GroupedThousands(hours) + " Hours, " + GroupedThousands(minutes) +
+         " Minutes, " + GroupedThousands(seconds) + " Seconds ";
+}
+
+void WriteSessionStats() {
+  if (Globvars::CurrentStudent != "default") {
+    const auto statsPath = StudentFilePathOrReport(Globvars::CurrentStudent, ".sta");
+    const auto copyPath = StudentFilePathOrReport(Globvars::CurrentStudent, ".tmp");
+    if (statsPath && copyPath) WriteStudentStats(*statsPath, *copyPath);
+  }
+  Globvars::Presses = 0;
+  Globvars::IncorrectPresses = 0;
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <array>
+
+#include "settings/options.h"
+#include "settings/settings_file.h"
+#include "support/program_folder.h"
+
+namespace {
+
+using Values = std::array<int, 26>;
+
+void SetAll(const Values& v) {
+  Options::AccessMethod = static_cast<int16_t>(v[0]);
+  Options::ScanTime = static_cast<int16_t>(v[1]);
+  Options::AnimationSpeed = v[2];
+  Options::FieldChoice = static_cast<int16_t>(v[3]);
+  Options::MusicOption = static_cast<int16_t>(v[4]);
+  Options::SoundFxOption = static_cast<int16_t>(v[5]);
+  Options::PromptOption = static_cast<int16_t>(v[6]);
+  Options::PromptInterval = static_cast<int16_t>(v[7]);
+  Options::StartActivity = static_cast<int16_t>(v[8]);
+  Options::AnnounceOption = static_cast<int16_t>(v[9]);
+  for (int i = 1; i <= 16; ++i) Options::ActivityEnabled[i] = static_cast<int16_t>(v[9 + i]);
+}
+
+Values GetAll() {
+  Values v{Options::AccessMethod, Options::ScanTime,      Options::AnimationSpeed, Options::FieldChoice,
+           Options::MusicOption,  Options::SoundFxOption, Options::PromptOption,   Options::PromptInterval,
+           Options::StartActivity, Options::AnnounceOption};
+  for (int i = 1; i <= 16; ++i) v[9 + i] = Options::ActivityEnabled[i];
+  return v;
+}
+
+Values Uniform(int first10, int speed, int enabled) {
+  Values v{};
+  v.fill(enabled);
+  for (int i = 0; i < 10; ++i) v[i] = first10;
+  v[2] = speed;
+  return v;
+}
+
+const Values Sample{1, 10, 250000, 3, 2, 4, 1, 7, 16, 2, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+
+QByteArray FileOf(const Values& v) {
+  QByteArray text;
+  for (int value : v) text += (value < 0 ? "-" : " ") + QByteArray::number(std::abs(value)) + " \r\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(SettingsFile, IsWrittenAsTwentySixBlankedLinesWithCrLf) {
+  TestProgramFolder folder;
+  SetAll(Sample);
+  SaveOptions("anna");
+  const QByteArray written = folder.Read("anna.lgn");
+  EXPECT_TRUE(written.startsWith(" 1 \r\n 10 \r\n 250000 \r\n 3 \r\n"));
+  EXPECT_EQ(written, FileOf(Sample));
+  EXPECT_EQ(written.count("\r\n"), 26);
+  EXPECT_TRUE(written.endsWith(" 1 \r\n"));
+}
+
+TEST(SettingsFile, RoundTripsEveryValueUnchanged) {
+  const Values cases[] = {Sample, Uniform(1, 0, 0), Uniform(4, 999999999, 1), Uniform(-32768, -2147483647 - 1, 32767),
+                          Uniform(32767, 2147483647, -1)};
+  for (const Values& values : cases) {
+    TestProgramFolder folder;
+    SetAll(values);
+    SaveOptions("round trip");
+    SetAll(Uniform(9, 9, 9));
+    LoadOptions("round trip");
+    EXPECT_EQ(GetAll(), values);
+  }
+}
+
+TEST(SettingsFile, NameRulesChooseTheFile) {
+  TestProgramFolder folder;
+  SetAll(Sample);
+  SaveOptions("");
+  EXPECT_TRUE(folder.Exists("default.lgn"));
+  SaveOptions("  Ben  ");
+  EXPECT_TRUE(folder.Exists("Ben.lgn"));
+  SaveOptions("   ");
+  EXPECT_TRUE(folder.Exists(".lgn"));
+
+  SetAll(Uniform(2, 2, 2));
+  LoadOptions(" Ben ");
+  EXPECT_EQ(GetAll(), Sample);
+}
+
+TEST(SettingsFile, ReadsHandMadeFilesAndStopsAfterTheTwentySixthNumber) {
+  TestProgramFolder folder;
+  QByteArray handMade;
+  for (int value : Sample) handMade += QByteArray::number(value) + "\n";
+  folder.Write("plain.lgn", handMade + "5\nnot a number at all\n");
+  LoadOptions("plain");
+  EXPECT_EQ(GetAll(), Sample);
+
+  folder.Write("crlf.lgn", "1 10\t250000\r3\r\n2 4 1 7 16 2  1 0 1 0 1 1 1 1 1 1 1 1 1 1 0 1");
+  SetAll(Uniform(0, 0, 0));
+  LoadOptions("crlf");
+  EXPECT_EQ(GetAll(), Sample);
+}
+
+TEST(SettingsFile, DamagedFilesChangeNothingAndSaySo) {
+  struct Case {
+    const char* what;
+    QByteArray content;
+    bool write;
+  };
+  QByteArray overflow16 = FileOf(Sample);
+  overflow16.replace(" 3 \r\n", " 32768 \r\n");
+  QByteArray overflow32 = FileOf(Sample);
+  overflow32.replace(" 250000 ", " 2147483648 ");
+  QByteArray fraction = FileOf(Sample);
+  fraction.replace(" 250000 ", " 2.5 ");
+  const Case cases[] = {
+      {"missing", "", false},
+      {"25 numbers", FileOf(Sample).left(FileOf(Sample).lastIndexOf(" 1 \r\n")), true},
+      {"empty", "", true},
+      {"16-bit overflow", overflow16, true},
+      {"32-bit overflow", overflow32, true},
+      {"fraction", fraction, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestProgramFolder folder;
+    if (c.write) folder.Write("damaged.lgn", c.content);
+    SetAll(Uniform(2, 77, 1));
+    CapturedStderr errors;
+    LoadOptions("damaged");
+    EXPECT_EQ(GetAll(), Uniform(2, 77, 1));
+    EXPECT_TRUE(errors.Text().contains(folder.Path("damaged.lgn"))) << errors.Text().toStdString();
+  }
+}
+
+TEST(SettingsFile, SavingReplacesALongerFileWhole) {
+  TestProgramFolder folder;
+  folder.Write("long.lgn", FileOf(Sample) + FileOf(Sample));
+  SetAll(Uniform(1, 5, 0));
+  SaveOptions("long");
+  EXPECT_EQ(folder.Read("long.lgn"), FileOf(Uniform(1, 5, 0)));
+}
+
+TEST(SettingsFile, AFailedSaveKeepsTheFormerFile) {
+  TestProgramFolder folder;
+  folder.Write("kept.lgn", FileOf(Sample));
+  SetAll(Uniform(3, 3, 3));
+  CapturedStderr errors;
+  {
+    FailingWrites diskFull;
+    SaveOptions("kept");
+  }
+  EXPECT_EQ(folder.Read("kept.lgn"), FileOf(Sample));
+  EXPECT_TRUE(errors.Text().contains("kept.lgn"));
+  EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files), QStringList{"kept.lgn"});
+}
+
+TEST(SettingsFile, NamesThatWouldLeaveTheFolderAreRefused) {
+  TestProgramFolder folder;
+  SetAll(Sample);
+  for (const QString& name : {QString("../escape"), QString("a\\b"), QString("tab\there"), QString("nul") + QChar(0)}) {
+    CapturedStderr errors;
+    SaveOptions(name);
+    LoadOptions(name);
+    EXPECT_FALSE(errors.Text().isEmpty()) << name.toStdString();
+  }
+  EXPECT_TRUE(QDir(folder.Path("")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_FALSE(QFile::exists(folder.Path("../escape.lgn")));
+}

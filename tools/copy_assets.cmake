@@ -1,0 +1,16 @@
+# Copies the media from SOURCE into the program folder DEST. Files that belong to students
+# (settings, statistics and their copies) are never overwritten; the shipped settings of the
+# student "default" are placed only when that student has none yet.
+file(GLOB media RELATIVE "${SOURCE}" "${SOURCE}/*")
+foreach(name IN LISTS media)
+  if(IS_DIRECTORY "${SOURCE}/${name}")
+    continue()
+  endif()
+  if(name MATCHES "\\.(lgn|sta|tmp)$")
+    if(NOT EXISTS "${DEST}/${name}")
+      file(COPY "${SOURCE}/${name}" DESTINATION "${DEST}")
+    endif()
+  else()
+    file(COPY "${SOURCE}/${name}" DESTINATION "${DEST}")
+  endif()
+endforeach()
