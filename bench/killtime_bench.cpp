@@ -6,7 +6,6 @@
 static void BM_KillTimePasses(benchmark::State& state) {
   const double passes = static_cast<double>(state.range(0));
   for (auto _ : state) KillTime(passes);
-  state.SetItemsProcessed(state.iterations() * (state.range(0) + 1));
   state.counters["passes_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations() * (state.range(0) + 1)), benchmark::Counter::kIsRate);
 }

@@ -9,24 +9,15 @@
 #include "platform/message_box.h"
 #include "sound/effects.h"
 #include "support/program_folder.h"
-#include "support/wav_file.h"
+#include "support/media_files.h"
 
 namespace {
-
-// Message boxes of these tests are written to standard error and answered with OK.
-void MessagesToStderr() {
-  platform::SetMessagePresenter([](const QString& text, bool) {
-    std::fprintf(stderr, "MESSAGE[%s]\n", qUtf8Printable(text));
-    return true;
-  });
-}
 
 bool EffectPlaying() { return Mix_Playing(-1) > 0; }
 
 class Effects : public testing::Test {
  protected:
   void SetUp() override {
-    MessagesToStderr();
     WriteWav(folder.Path("short.wav"), 100);
     WriteWav(folder.Path("long.wav"), 400);
     WriteWav(folder.Path("com_stop.wav"), 30, true);
@@ -115,7 +106,6 @@ TEST_F(EffectsDeathTest, AMissingStopSoundEndsTheProgram) {
 
 TEST(EffectsWithoutDevice, PlaySilentlyButStillTestForMissingFiles) {
   qputenv("SDL_AUDIODRIVER", "no_such_driver");
-  MessagesToStderr();
   TestProgramFolder folder;
   WriteWav(folder.Path("short.wav"), 300);
   {

@@ -42,10 +42,6 @@ class Music : public testing::Test {
  protected:
   void SetUp() override {
     Options::MusicOption = Options::On;
-    platform::SetMessagePresenter([](const QString& text, bool) {
-      std::fprintf(stderr, "MESSAGE[%s]\n", qUtf8Printable(text));
-      return true;
-    });
   }
   TestProgramFolder folder;
 };

@@ -17,6 +17,7 @@ constexpr int EffectChannel = 0;
 constexpr const char* LoopMode = "LOOP";
 
 std::vector<EffectRecord> journal;
+std::function<void()> beforeBlocking;
 std::map<QString, Mix_Chunk*> chunks;  // decoded once, kept while the device is open
 
 Mix_Chunk* LoadChunk(const QString& path) {
@@ -75,8 +76,12 @@ void PlayWavWait(const QString& name, const QString& mode) {
   const QString path = platform::ProgramPath(WithWavExtension(name));
   const bool found = platform::IsOrdinaryFile(path);
   journal.push_back({name, mode, true, found});
-  if (found && Start(path, 0)) WaitForEffectEnd(path);
+  if (!found) return;
+  if (beforeBlocking) beforeBlocking();
+  if (Start(path, 0)) WaitForEffectEnd(path);
 }
+
+void SetBeforeBlockingSound(std::function<void()> action) { beforeBlocking = std::move(action); }
 
 void StopWav() { PlayWav("com_stop.wav", "DONT_LOOP"); }
 

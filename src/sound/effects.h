@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The WAV sound effects, played from the program folder on one effect channel: starting any
@@ -19,6 +20,10 @@ void PlayWavWait(const QString& name, const QString& mode);
 
 // Cuts the playing effect by starting the short stop sound.
 void StopWav();
+
+// Runs before every blocking play: the stage paints what it has placed, so that the student
+// sees it while the sound holds the program.
+void SetBeforeBlockingSound(std::function<void()> action);
 
 // What the sound layer was asked to play, in order: tests read it to check what ran.
 struct EffectRecord {

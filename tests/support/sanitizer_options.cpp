@@ -14,8 +14,14 @@ const char* __lsan_default_suppressions() {
          "leak:libSDL2\n"
          "leak:libfluidsynth\n"
          "leak:libX11\n"
-         "leak:libxcb\n";
+         "leak:libxcb\n"
+         "leak:_dl_map_object_deps\n"
+         "leak:dl_open_worker\n";
 }
+
+// The leak checker's walk over dynamically loaded thread-local storage crashes on the
+// plugins Qt loads at run time; thread-local storage is left out of its roots.
+const char* __lsan_default_options() { return "use_tls=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 

@@ -1,7 +1,8 @@
-#include "support/wav_file.h"
+#include "support/media_files.h"
 
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <cmath>
 
 void WriteWav(const QString& path, int milliseconds, bool silent) {
@@ -20,4 +21,10 @@ void WriteWav(const QString& path, int milliseconds, bool silent) {
   for (quint32 i = 0; i < frames; ++i) {
     out << qint16(silent ? 0 : std::lround(3000 * std::sin(i * 0.06)));
   }
+}
+
+void WriteJpeg(const QString& path, int width, int height, QColor color) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(color);
+  picture.save(path, "JPEG", 95);
 }

@@ -1,0 +1,154 @@
+#include "platform/picture_box.h"
+
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/files.h"
+
+namespace platform {
+
+QPixmap CachedPicture(const QString& path) {
+  static QHash<QString, QPixmap> pictures;
+  const auto known = pictures.constFind(path);
+  if (known != pictures.constEnd()) return *known;
+  QPixmap picture;
+  if (!picture.load(path)) return QPixmap();
+  pictures.insert(path, picture);
+  return picture;
+}
+
+}  // namespace platform
+
+namespace {
+
+int RoundedPixel(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent, int index, QColor backColor)
+    : QWidget(parent), index_(index), backColor_(backColor) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+  PlaceWidget();
+}
+
+void PictureBox::SetLeft(float left) {
+  left_ = left;
+  PlaceWidget();
+}
+
+void PictureBox::SetTop(float top) {
+  top_ = top;
+  PlaceWidget();
+}
+
+void PictureBox::SetWidth(float width) {
+  width_ = width;
+  PlaceWidget();
+}
+
+void PictureBox::SetHeight(float height) {
+  height_ = height;
+  PlaceWidget();
+}
+
+void PictureBox::Move(float left, float top) {
+  left_ = left;
+  top_ = top;
+  PlaceWidget();
+}
+
+void PictureBox::SetAutoSize(bool on) {
+  autoSize_ = on;
+  if (autoSize_ && !picture_.isNull()) {
+    width_ = static_cast<float>(picture_.width());
+    height_ = static_cast<float>(picture_.height());
+    PlaceWidget();
+  }
+}
+
+bool PictureBox::LoadPicture(const QString& path) {
+  const QPixmap picture = platform::CachedPicture(path);
+  if (picture.isNull()) {
+    platform::ReportFileError(path, platform::IsOrdinaryFile(path) ? "the picture cannot be read" : "no such picture");
+    return false;
+  }
+  picture_ = picture;
+  picturePath_ = path;
+  drawing_.clear();
+  if (autoSize_) {
+    width_ = static_cast<float>(picture_.width());
+    height_ = static_cast<float>(picture_.height());
+    PlaceWidget();
+  }
+  update();
+  return true;
+}
+
+void PictureBox::ClearPicture() {
+  picture_ = QPixmap();
+  picturePath_.clear();
+  drawing_.clear();
+  update();
+}
+
+void PictureBox::DrawLine(QPointF from, QPointF to, QColor color) {
+  drawing_.push_back({from, to, color, false});
+  update();
+}
+
+void PictureBox::DrawBox(QPointF corner1, QPointF corner2, QColor color) {
+  drawing_.push_back({corner1, corner2, color, true});
+  update();
+}
+
+void PictureBox::ClearDrawing() {
+  drawing_.clear();
+  update();
+}
+
+void PictureBox::PlaceWidget() {
+  // Negative sizes count as empty, as a box cannot be smaller than nothing.
+  setGeometry(RoundedPixel(left_), RoundedPixel(top_), std::max(0, RoundedPixel(width_)),
+              std::max(0, RoundedPixel(height_)));
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), backColor_);
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  for (const Stroke& stroke : drawing_) {
+    painter.setPen(QPen(stroke.color, 1));
+    if (stroke.box) {
+      painter.drawRect(QRectF(stroke.from, stroke.to).normalized());
+    } else {
+      painter.drawLine(stroke.from, stroke.to);
+    }
+  }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  pressedInside_ = true;
+  emit MouseDown(index_);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  emit MouseUp(index_);
+  // A click is a press and a release on the same box.
+  if (pressedInside_ && rect().contains(event->position().toPoint())) emit Clicked(index_);
+  pressedInside_ = false;
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double-click: the button is down again, but its release makes no
+  // second click.
+  event->accept();
+  pressedInside_ = false;
+  emit MouseDown(index_);
+  emit DoubleClicked(index_);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// The program runs on one thread: long loops pump the window event queue themselves.
+namespace platform {
+
+// Handles every event waiting in the queue (input, painting) and returns.
+void PumpEvents();
+
+// Paints what has changed in `window` now, without handling any input: what the code has
+// placed is on the screen before a busy-wait or a blocking sound begins.
+void PaintPending(QWidget* window);
+
+// Tests watch every pump (a scripted student acts there, a fake clock moves on); an empty
+// function removes the observer.
+void SetPumpObserver(std::function<void()> observer);
+
+// Shows the window frameless over the whole screen at (0, 0).
+void ShowFullScreen(QWidget* window);
+
+}  // namespace platform
