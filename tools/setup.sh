@@ -9,7 +9,7 @@ park_packages=(
   libsdl2-mixer-dev timgm6mb-soundfont
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libxtst-dev
 )
 
 park_missing=()

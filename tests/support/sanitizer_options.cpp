@@ -21,7 +21,7 @@ const char* __lsan_default_suppressions() {
 
 // The leak checker's walk over dynamically loaded thread-local storage crashes on the
 // plugins Qt loads at run time; thread-local storage is left out of its roots.
-const char* __lsan_default_options() { return "use_tls=0"; }
+const char* __lsan_default_options() { return "use_tls=0:print_suppressions=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
