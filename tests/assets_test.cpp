@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtEndian>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -50,8 +49,13 @@ QByteArray Contents(const QString& name) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-quint16 U16(const QByteArray& d, qsizetype at) { return qFromLittleEndian<quint16>(d.constData() + at); }
-quint32 U32(const QByteArray& d, qsizetype at) { return qFromLittleEndian<quint32>(d.constData() + at); }
+quint32 Little(const QByteArray& d, qsizetype at, int bytes) {
+  quint32 v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | quint8(d.at(at + i));
+  return v;
+}
+quint16 U16(const QByteArray& d, qsizetype at) { return quint16(Little(d, at, 2)); }
+quint32 U32(const QByteArray& d, qsizetype at) { return Little(d, at, 4); }
 quint32 Big(const QByteArray& d, qsizetype at, int bytes) {
   quint32 v = 0;
   for (int i = 0; i < bytes; ++i) v = v << 8 | quint8(d[at + i]);
@@ -299,14 +303,14 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
     double shortest, longest;
   };
   const Rule rules[] = {
-      {"com_stop\\.wav", 0.02, 0.05},              // started dozens of times: must stay unheard
-      {"com_scan\\.wav", 0.05, 0.3},               // a tick at each scan step
+      {"com_stop\\.wav", 0.02, 0.05},               // started dozens of times: must stay unheard
+      {"com_scan\\.wav", 0.05, 0.3},                // a tick at each scan step
       {"zemi_(good|bad)_choice\\.wav", 0.05, 0.5},  // timed scanning may step every second
       {"zemi_vox_thisone\\.wav", 0.2, 1.0},
       {"zemi_vox_nonotthis\\.wav", 0.9, 1.25},
-      {"zemi_press\\.wav", 0.2, 1.0},              // repeats every PromptInterval seconds
-      {"barker_tada[0-9]+\\.wav", 1.0, 3.0},        // fanfares: every finale waits for one
-      {"barker_(?!tada)\\w+\\.wav", 1.5, 4.0},      // announcer phrases
+      {"zemi_press\\.wav", 0.2, 1.0},           // repeats every PromptInterval seconds
+      {"barker_tada[0-9]+\\.wav", 1.0, 3.0},    // fanfares: every finale waits for one
+      {"barker_(?!tada)\\w+\\.wav", 1.5, 4.0},  // announcer phrases
   };
   const std::vector<Entry> entries = Manifest();
   for (const Rule& rule : rules) {
@@ -328,8 +332,8 @@ TEST(Assets, PausesAreExactDigitalSilence) {
     const char* name;
     double seconds;  // 0: any length
   };
-  for (const Pause& pause : {Pause{"zemi_silence_half_sec.wav", 0.5}, Pause{"zemi_silence_1sec.wav", 1.0},
-                             Pause{"com_stop.wav", 0}}) {
+  for (const Pause& pause :
+       {Pause{"zemi_silence_half_sec.wav", 0.5}, Pause{"zemi_silence_1sec.wav", 1.0}, Pause{"com_stop.wav", 0}}) {
     SCOPED_TRACE(pause.name);
     const Wav wav = SoundOf(pause.name);
     ASSERT_TRUE(wav.error.isEmpty()) << qPrintable(wav.error);

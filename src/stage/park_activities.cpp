@@ -1,5 +1,7 @@
 #include "stage/park_activities.h"
 
+#include "activities/car_wash.h"
+
 FixedArray<ParkActivity, 16>& ParkActivities() {
   static FixedArray<ParkActivity, 16> activities = [] {
     FixedArray<ParkActivity, 16> table;
@@ -18,7 +20,7 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[13] = {"Ferris Wheel", "barker_ferris_wheel.wav", false, {}};
     table[14] = {"Light the Bulbs", "barker_bulbs.wav", false, {}};
     table[15] = {"Roller Coaster", "barker_roller_coaster.wav", false, {}};
-    table[16] = {"Car Wash", "barker_car_wash.wav", false, {}};
+    table[16] = {"Car Wash", "barker_car_wash.wav", false, SetupCarWash};
     return table;
   }();
   return activities;

@@ -8,6 +8,7 @@
 void WriteWav(const QString& path, int milliseconds, bool silent) {
   constexpr quint32 rate = 22050;
   const quint32 frames = rate * static_cast<quint32>(milliseconds) / 1000;
+  QFile::remove(path);  // a link to the shared media is replaced, never written through
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
   QDataStream out(&file);
@@ -26,5 +27,6 @@ void WriteWav(const QString& path, int milliseconds, bool silent) {
 void WriteJpeg(const QString& path, int width, int height, QColor color) {
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(color);
+  QFile::remove(path);
   picture.save(path, "JPEG", 95);
 }

@@ -11,8 +11,9 @@
 
 class FormAnimation;
 
-// A program folder made from assets/: every file is there under its own name, but every sound
-// is a very short one, so that a whole park visit runs in seconds. A file missing from
+// A program folder made from assets/: every file is there under its own name (pictures and
+// songs as links to assets/, which the fixture's writers replace rather than write through),
+// but every sound is a very short one, so that a whole park visit runs in seconds. A file missing from
 // assets/ is missing here too.
 class ParkFolder : public TestProgramFolder {
  public:

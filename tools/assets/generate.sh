@@ -1,0 +1,37 @@
+#!/bin/sh
+# Regenerates the park's media: builds the media tool (in tools/assets/build, outside assets/)
+# and writes every file of tools/assets/manifest into assets/.
+#   tools/assets/generate.sh            every file
+#   tools/assets/generate.sh NAME...    only these files
+# Needs (Debian packages): cmake g++ qt6-base-dev fonts-noto-color-emoji sox, and festival with
+# festvox-us-slt-hts (or espeak-ng) for the voices.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+
+missing=""
+for tool in cmake c++ sox; do
+    command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
+done
+if ! command -v text2wave >/dev/null 2>&1 && ! command -v espeak-ng >/dev/null 2>&1; then
+    missing="$missing text2wave-or-espeak-ng"
+fi
+if ! fc-list 2>/dev/null | grep -q "Noto Color Emoji"; then
+    missing="$missing fonts-noto-color-emoji"
+fi
+if [ -n "$missing" ]; then
+    echo "generate.sh: missing:$missing" >&2
+    echo "  sudo apt-get install cmake g++ qt6-base-dev fonts-noto-color-emoji sox festival festvox-us-slt-hts" >&2
+    exit 1
+fi
+
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$here/build" --parallel
+mkdir -p "$root/assets"
+# Pictures are drawn without a screen; Qt wants a private runtime folder even so.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    export XDG_RUNTIME_DIR
+fi
+QT_QPA_PLATFORM=offscreen "$here/build/park_media" "$here/manifest" "$root/assets" "$@"

@@ -1,0 +1,232 @@
+// Sounds: phrases spoken by a speech synthesiser and effects synthesised note by note, both
+// shaped with sox, and exact digital silences written directly. Programs are started with
+// argument lists, never through a shell.
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <cmath>
+
+#include "writers.h"
+
+namespace media {
+
+int ParsePitch(const QString& text);  // songs.cpp: "C#5" -> MIDI note number, throws
+
+namespace {
+
+void Run(const QString& program, const QStringList& args) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.start(program, args);
+  if (!process.waitForStarted()) throw MediaError("cannot start " + program.toStdString());
+  process.waitForFinished(-1);
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    throw MediaError(program.toStdString() + " " + args.join(' ').toStdString() +
+                     " failed: " + process.readAllStandardError().toStdString());
+}
+
+bool Installed(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+
+// Length in seconds of a PCM WAV file, from its header.
+double WavSeconds(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw MediaError("cannot read " + path.toStdString());
+  const QByteArray d = f.readAll();
+  if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE")
+    throw MediaError(path.toStdString() + " is not a WAV file");
+  quint32 byteRate = 0;
+  for (qsizetype at = 12; at + 8 <= d.size();) {
+    const QByteArray id = d.mid(at, 4);
+    const quint32 len = qFromLittleEndian<quint32>(d.constData() + at + 4);
+    if (id == "fmt " && at + 20 <= d.size()) byteRate = qFromLittleEndian<quint32>(d.constData() + at + 16);
+    if (id == "data" && byteRate > 0) return double(len) / byteRate;
+    at += 8 + len + (len & 1);
+  }
+  throw MediaError(path.toStdString() + " has no sound data");
+}
+
+void WriteWav16Mono(const QString& path, const QByteArray& samples) {
+  QByteArray out;
+  auto u32 = [&out](quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+  };
+  auto u16 = [&out](quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+  };
+  out += "RIFF";
+  u32(quint32(36 + samples.size()));
+  out += "WAVEfmt ";
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(SampleRate);
+  u32(SampleRate * 2);
+  u16(2);
+  u16(16);
+  out += "data";
+  u32(quint32(samples.size()));
+  out += samples;
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size())
+    throw MediaError("cannot write " + path.toStdString());
+}
+
+const QStringList OutFormat{"-r", QString::number(SampleRate), "-c", "1", "-b", "16"};
+
+// --- voices --------------------------------------------------------------------------------
+
+void Speak(const QString& words, const QString& rawPath) {
+  if (Installed("text2wave")) {
+    const QString textPath = rawPath + ".txt";
+    QFile t(textPath);
+    if (!t.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw MediaError("cannot write " + textPath.toStdString());
+    t.write(words.toUtf8() + "\n");
+    t.close();
+    Run("text2wave", {"-eval", "(voice_cmu_us_slt_arctic_hts)", "-o", rawPath, textPath});
+  } else if (Installed("espeak-ng")) {
+    Run("espeak-ng", {"-v", "en-us+f3", "-s", "160", "-w", rawPath, words});
+  } else {
+    throw MediaError("no speech synthesiser: install festival (with festvox-us-slt-hts) or espeak-ng");
+  }
+}
+
+// The announcer's voice: low rumble removed, leading and trailing silence trimmed, pace and
+// pitch as the recipe asks, short fades so that no click starts or ends it, peak at -1 dBFS.
+void ShapeVoice(const QString& raw, const QString& out, double tempo, double cents) {
+  QStringList a{"-R", raw};
+  a << OutFormat << out;
+  a << QStringList{"highpass", "90",      "silence", "1",    "0.02",  "0.15%",
+                   "reverse",  "silence", "1",       "0.02", "0.15%", "reverse"};
+  if (cents != 0) a << "pitch" << QString::number(cents);
+  if (std::abs(tempo - 1.0) > 1e-6) a << QStringList{"tempo", "-s", QString::number(tempo, 'f', 4)};
+  a << QStringList{"fade", "t", "0.005", "reverse", "fade", "t", "0.03", "reverse", "norm", "-1"};
+  Run("sox", a);
+}
+
+}  // namespace
+
+// voice: "words" [tempo=F] [pitch=CENTS] [max=SECONDS] [min=SECONDS]
+// A phrase longer than max is spoken faster until it fits; one shorter than min is spoken
+// a little slower (never below 0.85 of the pace) and then padded with silence at its end.
+void WriteVoice(const Entry& entry, const Context& context) {
+  const Params s = Params::Parse(SplitWords(entry.recipe));
+  s.AllowOnly({"tempo", "pitch", "max", "min"}, entry.name);
+  if (s.positional.size() != 1) throw MediaError(entry.name.toStdString() + ": give the words as one quoted text");
+  const QString raw = context.workDir.filePath(entry.name + ".raw.wav");
+  const QString out = context.outDir.filePath(entry.name);
+  Speak(s.positional.front(), raw);
+
+  double tempo = s.Number("tempo", 1.0);
+  const double cents = s.Number("pitch", 0);
+  const double longest = s.Number("max", 0), shortest = s.Number("min", 0);
+  double seconds = 0;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    ShapeVoice(raw, out, tempo, cents);
+    seconds = WavSeconds(out);
+    if (longest > 0 && seconds > longest)
+      tempo *= seconds / longest * 1.02;
+    else if (shortest > 0 && seconds < shortest && tempo > 0.85)
+      tempo = std::max(0.85, tempo * seconds / shortest * 0.99);
+    else
+      break;
+  }
+  if (shortest > 0 && seconds < shortest) {
+    const QString padded = out + ".pad.wav";
+    Run("sox", QStringList{"-R", out} + OutFormat +
+                   QStringList{padded, "pad", "0", QString::number(shortest - seconds + 0.01, 'f', 3)});
+    QFile::remove(out);
+    QFile::rename(padded, out);
+    seconds = WavSeconds(out);
+  }
+  if (longest > 0 && seconds > longest)
+    throw MediaError(entry.name.toStdString() + " stays longer than " + std::to_string(longest) + " s");
+}
+
+// sfx: a sequence of notes, each "PITCH[+PITCH...]/SECONDS" (pitches as note names such as
+// C#5 or as Hz; "r" is a rest). Settings change the notes that follow them:
+//   wave=sine|square|triangle|sawtooth|trapezium|whitenoise|pinknoise  attack=S release=S
+//   shape=q|h|t|l|p (fade curve)  gain=DB  lowpass=HZ highpass=HZ  overdrive=DB
+//   detune=CENTS (a second voice per pitch, for a fuller brass)  tremolo=HZ:DEPTH
+// and three settings shape the whole sound at the end: tail=S reverb=PERCENT norm=DB.
+void WriteSfx(const Entry& entry, const Context& context) {
+  const QStringList words = SplitWords(entry.recipe);
+  const QStringList noteSettings{"wave",    "attack",   "release",   "shape",  "gain",
+                                 "lowpass", "highpass", "overdrive", "detune", "tremolo"};
+  const QStringList endSettings{"tail", "reverb", "norm"};
+  QMap<QString, QString> now{{"wave", "sine"}, {"attack", "0.005"}, {"release", "0.03"}, {"shape", "q"}, {"gain", "0"}};
+  QMap<QString, QString> end{{"norm", "-1"}};
+  QStringList parts;
+  for (const QString& w : words) {
+    const qsizetype eq = w.indexOf('=');
+    if (eq > 0) {
+      const QString key = w.left(eq);
+      if (noteSettings.contains(key))
+        now[key] = w.mid(eq + 1);
+      else if (endSettings.contains(key))
+        end[key] = w.mid(eq + 1);
+      else
+        throw MediaError(entry.name.toStdString() + ": unknown setting " + key.toStdString());
+      continue;
+    }
+    const qsizetype slash = w.indexOf('/');
+    bool ok = false;
+    const double length = slash > 0 ? w.mid(slash + 1).toDouble(&ok) : 0;
+    if (!ok || length <= 0)
+      throw MediaError(entry.name.toStdString() + ": a note is PITCH/SECONDS, not " + w.toStdString());
+    const QString part = context.workDir.filePath(QString("%1.part%2.wav").arg(entry.name).arg(parts.size()));
+    const QString len = QString::number(length, 'f', 4);
+    if (w.left(slash) == "r") {
+      Run("sox", QStringList{"-R", "-n"} + OutFormat + QStringList{part, "trim", "0", len});
+      parts << part;
+      continue;
+    }
+    QStringList tones;
+    const bool noise = now["wave"].endsWith("noise");
+    for (const QString& pitch : w.left(slash).split('+')) {
+      bool hz = false;
+      double f = pitch.toDouble(&hz);
+      if (!hz) f = 440.0 * std::pow(2.0, (ParsePitch(pitch) - 69) / 12.0);
+      tones << now["wave"] << (noise ? QString() : QString::number(f, 'f', 3));
+      if (!now.value("detune").isEmpty() && !noise)
+        tones << now["wave"] << QString::number(f * std::pow(2.0, now["detune"].toDouble() / 1200.0), 'f', 3);
+    }
+    tones.removeAll(QString());
+    const int voices = noise ? 1 : int(tones.size() / 2);
+    QStringList a{"-R", "-n", "-r", QString::number(SampleRate), "-c", QString::number(voices)};
+    a << OutFormat << part << "synth" << len << tones;
+    if (voices > 1) a << QStringList{"remix", "-"};
+    // overdrive before the filters, so that they also tame the harmonics it adds
+    if (!now.value("overdrive").isEmpty()) a << "overdrive" << now["overdrive"];
+    if (!now.value("highpass").isEmpty()) a << "highpass" << now["highpass"];
+    if (!now.value("lowpass").isEmpty()) a << "lowpass" << now["lowpass"];
+    if (!now.value("tremolo").isEmpty()) a << "tremolo" << now["tremolo"].split(':');
+    a << "fade" << now["shape"] << now["attack"] << len << now["release"] << "gain" << now["gain"];
+    Run("sox", a);
+    parts << part;
+  }
+  if (parts.isEmpty()) throw MediaError(entry.name.toStdString() + ": no notes");
+  QStringList a{"-R"};
+  a << parts << OutFormat << context.outDir.filePath(entry.name);
+  if (end.contains("tail")) a << QStringList{"pad", "0", end["tail"]};
+  if (end.contains("reverb")) a << "reverb" << end["reverb"];
+  a << "norm" << end["norm"];
+  Run("sox", a);
+  for (const QString& part : parts) QFile::remove(part);
+}
+
+// silence: SECONDS of digital silence, exactly round(SECONDS * 22050) frames of zeros.
+void WriteSilence(const Entry& entry, const Context& context) {
+  bool ok = false;
+  const double seconds = entry.recipe.toDouble(&ok);
+  if (!ok || seconds <= 0) throw MediaError(entry.name.toStdString() + ": a silence recipe is its length in seconds");
+  const qsizetype frames = qsizetype(std::llround(seconds * SampleRate));
+  WriteWav16Mono(context.outDir.filePath(entry.name), QByteArray(frames * 2, '\0'));
+}
+
+}  // namespace media
