@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QPointer>
 #include <algorithm>
 
@@ -160,30 +163,38 @@ void FormAnimation::ShowExitLinkMid() {
 void FormAnimation::HideExitLink() { LabelExitLink->hide(); }
 
 void FormAnimation::DrawLine(QPointF from, QPointF to, QColor color) {
-  drawing_.push_back({from, to, color, false});
-  update();
+  DrawOnSurface(color, [&](QPainter& painter) { painter.drawLine(from, to); });
 }
 
 void FormAnimation::DrawBox(QPointF corner1, QPointF corner2, QColor color) {
-  drawing_.push_back({corner1, corner2, color, true});
+  DrawOnSurface(color, [&](QPainter& painter) { painter.drawRect(QRectF(corner1, corner2).normalized()); });
+}
+
+void FormAnimation::DrawOnSurface(QColor color, const std::function<void(QPainter&)>& draw) {
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  if (surface_.size() != screen) {
+    surface_ = QImage(screen, QImage::Format_RGB32);
+    surface_.fill(Qt::black);
+  }
+  QPainter painter(&surface_);
+  painter.setPen(QPen(color, 1));
+  draw(painter);
+  ++drawnStrokes_;
   update();
 }
 
 void FormAnimation::ClearDrawing() {
-  drawing_.clear();
+  surface_ = QImage();
+  drawnStrokes_ = 0;
   update();
 }
 
-void FormAnimation::paintEvent(QPaintEvent*) {
+void FormAnimation::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
-  for (const Stroke& stroke : drawing_) {
-    painter.setPen(QPen(stroke.color, 1));
-    if (stroke.box) {
-      painter.drawRect(QRectF(stroke.from, stroke.to).normalized());
-    } else {
-      painter.drawLine(stroke.from, stroke.to);
-    }
+  if (surface_.isNull()) {
+    painter.fillRect(event->rect(), Qt::black);
+  } else {
+    painter.drawImage(event->rect(), surface_, event->rect());
   }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QPointF>
+#include <QPainter>
 #include <QWidget>
-#include <vector>
+#include <functional>
+#include <map>
 
 #include "platform/picture_box.h"
 #include "settings/fixed_array.h"
@@ -89,6 +92,7 @@ class FormAnimation : public QWidget {
   void DrawLine(QPointF from, QPointF to, QColor color);
   void DrawBox(QPointF corner1, QPointF corner2, QColor color);
   void ClearDrawing();
+  int DrawnStrokes() const { return drawnStrokes_; }
 
   // One pump of the event queue, and painting what was placed before a delay or a sound.
   void Pump();
@@ -111,18 +115,20 @@ class FormAnimation : public QWidget {
  private:
   void CreateControls();
   void ConnectInput(PictureBox* box, const int16_t* clickFlag);
+  bool IsRepeatAfterRelease(int keyCode, quint64 timestamp) const;
+  void Form_KeyDownHeld(int keyCode);
   void PlaceExitLink(double top);
   void LeavePark();
   void OutlinePicture(PictureBox* box);
   void AnimateSeries(PictureBox* box, const QString& stem, int first, int last, double hold, bool pumpAfter);
 
-  struct Stroke {
-    QPointF from;
-    QPointF to;
-    QColor color;
-    bool box;
-  };
-  std::vector<Stroke> drawing_;
+  void DrawOnSurface(QColor color, const std::function<void(QPainter&)>& draw);
+
+  // What is drawn on the window stays drawn: lines and boxes go into this picture at once, and
+  // painting shows it under the pictures, however many strokes it holds.
+  QImage surface_;
+  std::map<int, quint64> releaseStamps_;  // time stamp of each key's last release
+  int drawnStrokes_ = 0;
   bool activationQueued_ = false;
   bool parkRunning_ = false;
 };

@@ -64,14 +64,30 @@ bool FormAnimation::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || (widget != this && !isAncestorOf(widget))) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
+  const int keyCode = KeyCodeOf(key);
   if (event->type() == QEvent::KeyPress) {
-    Form_KeyDown(KeyCodeOf(key));
+    if (IsRepeatAfterRelease(keyCode, key.timestamp())) Form_KeyDownHeld(keyCode);
+    Form_KeyDown(keyCode);
   } else if (!key.isAutoRepeat()) {
     // X11 sends a key-up before every repeated key-down of a held key; only the real
     // release counts, or a held switch would count as many presses.
-    Form_KeyUp(KeyCodeOf(key));
+    releaseStamps_[keyCode] = key.timestamp();
+    Form_KeyUp(keyCode);
   }
   return true;
+}
+
+// On a busy X server the repeated key-up of a held key can arrive without its key-down, and
+// then is not marked as a repeat. The key-down that follows carries the very same time stamp,
+// which no real release and press can share: such a pair is a held key.
+bool FormAnimation::IsRepeatAfterRelease(int keyCode, quint64 timestamp) const {
+  const auto release = releaseStamps_.find(keyCode);
+  return timestamp != 0 && release != releaseStamps_.end() && release->second == timestamp;
+}
+
+void FormAnimation::Form_KeyDownHeld(int keyCode) {
+  if (keyCode == KeySpace) Globvars::SpaceUp = 0;
+  if (keyCode == KeyEnter) Globvars::EnterUp = 0;
 }
 
 void FormAnimation::mousePressEvent(QMouseEvent* event) {
