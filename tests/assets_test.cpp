@@ -18,6 +18,8 @@ namespace {
 
 const QString Root = QStringLiteral(PARK_SOURCE_DIR);
 const QDir Assets(Root + "/assets");
+// The main menu's own design pictures are compiled into the program from the source tree.
+const QDir DesignPictures(Root + "/src/menu/design");
 
 struct Entry {
   QString name, kind, recipe;
@@ -44,10 +46,12 @@ std::vector<Entry> Manifest() {
   return entries;
 }
 
-QByteArray Contents(const QString& name) {
-  QFile file(Assets.filePath(name));
+QByteArray ContentsIn(const QDir& folder, const QString& name) {
+  QFile file(folder.filePath(name));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QByteArray Contents(const QString& name) { return ContentsIn(Assets, name); }
 
 quint32 Little(const QByteArray& d, qsizetype at, int bytes) {
   quint32 v = 0;
@@ -256,9 +260,20 @@ void CheckSong(const Entry&, const QByteArray& bytes) {
 
 void CheckText(const Entry&, const QByteArray& bytes) { EXPECT_FALSE(bytes.isEmpty()); }
 
+// A design picture: a PNG of the size its recipe gives ("WxH ; ...").
+void CheckDesign(const Entry& entry, const QByteArray& bytes) {
+  EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n")) << "not a PNG";
+  const QImage image = QImage::fromData(bytes, "png");
+  ASSERT_FALSE(image.isNull());
+  const QStringList size = entry.recipe.section(';', 0, 0).trimmed().split('x');
+  ASSERT_EQ(size.size(), 2);
+  EXPECT_EQ(image.size(), QSize(size[0].toInt(), size[1].toInt()));
+}
+
 const std::map<QString, std::function<void(const Entry&, const QByteArray&)>> Checks{
     {"picture", CheckPicture}, {"voice", CheckSound}, {"sfx", CheckSound}, {"silence", CheckSound},
-    {"midi", CheckSong},       {"text", CheckText},   {"copy", CheckText},
+    {"midi", CheckSong},       {"text", CheckText},   {"copy", CheckText},     {"design", CheckDesign},
+    {"mix", CheckSound},
 };
 
 Wav SoundOf(const QString& name) { return ReadWav(Contents(name)); }
@@ -278,7 +293,7 @@ TEST(Assets, EveryManifestFileIsInAssetsAndValidOfItsKind) {
       ADD_FAILURE() << "unknown kind " << qPrintable(entry.kind);
       continue;
     }
-    const QByteArray bytes = Contents(entry.name);
+    const QByteArray bytes = ContentsIn(entry.kind == "design" ? DesignPictures : Assets, entry.name);
     if (bytes.isEmpty()) {
       ADD_FAILURE() << "missing or empty in assets/";
       continue;
@@ -311,6 +326,8 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"zemi_press\\.wav", 0.2, 1.0},           // repeats every PromptInterval seconds
       {"barker_tada[0-9]+\\.wav", 1.0, 3.0},    // fanfares: every finale waits for one
       {"barker_(?!tada)\\w+\\.wav", 1.5, 4.0},  // announcer phrases
+      {"zemi_splash\\.wav", 2.0, 4.0},          // the welcome at start-up
+      {"racing_wash\\.wav", 2.0, 4.0},          // the wash lasts as long as its sound
   };
   const std::vector<Entry> entries = Manifest();
   for (const Rule& rule : rules) {

@@ -20,6 +20,11 @@ void SetupCarWash(FormAnimation& form) {
   form.ClearStage();
   form.SetClickRocket();
   activity::LayoutRows(RowBottoms);
+  NameCarWashMedia();
+  RunCarWash(form);
+}
+
+void NameCarWashMedia() {
   const char* colours[] = {"yellow", "red", "blue"};
   for (int i = 1; i <= 3; ++i) {
     const QString colour = colours[i - 1];
@@ -29,11 +34,18 @@ void SetupCarWash(FormAnimation& form) {
     SoundGo[i] = "racing_go.wav";
     SoundHit[i] = "racing_wash.wav";
   }
-  RunCarWash(form);
 }
 
 void RunCarWash(FormAnimation& form) {
   activity::CoverScreen(form);
+  PlaceCarWashScene(form);
+  activity::PlayChoiceCycle(form, {activity::ChoiceControl::Rocket,
+                                   [&form](int16_t& pick) { AnimateCarWash(form, pick); },
+                                   "barker_way_to_go.wav",
+                                   [] { Sound::PlayWavWait("com_scan", "DONT_LOOP"); }});
+}
+
+void PlaceCarWashScene(FormAnimation& form) {
   const float W = ScreenWidthPx;
   for (int i = 1; i <= 3; ++i) {
     form.PicTarget[i]->LoadPicture(platform::ProgramPath(TargetPicture[i]));
@@ -61,10 +73,6 @@ void RunCarWash(FormAnimation& form) {
     line->SetHeight(3);
     line->show();
   }
-  activity::PlayChoiceCycle(form, {activity::ChoiceControl::Rocket,
-                                   [&form](int16_t& pick) { AnimateCarWash(form, pick); },
-                                   "barker_way_to_go.wav",
-                                   [] { Sound::PlayWavWait("com_scan", "DONT_LOOP"); }});
 }
 
 void AnimateCarWash(FormAnimation& form, int16_t i) {

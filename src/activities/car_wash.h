@@ -9,3 +9,8 @@ class FormAnimation;
 void SetupCarWash(FormAnimation& form);
 void RunCarWash(FormAnimation& form);
 void AnimateCarWash(FormAnimation& form, int16_t i);
+
+// The parts of the setup and the run before the student plays: the names of every car's
+// pictures and sounds, and the rows of cars and stations on their lines.
+void NameCarWashMedia();
+void PlaceCarWashScene(FormAnimation& form);

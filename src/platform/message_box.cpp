@@ -36,10 +36,10 @@ void ShowMessage(const QString& text) { Present(text, false); }
 
 bool AskOkCancel(const QString& text) { return Present(text, true); }
 
-void EndProgram() {
+void EndProgram(int exitCode) {
   if (BeforeEnd()) BeforeEnd()();
   std::fflush(nullptr);
-  std::_Exit(EXIT_FAILURE);
+  std::_Exit(exitCode);
 }
 
 void SetMessagePresenter(std::function<bool(const QString&, bool)> presenter) {

@@ -14,8 +14,9 @@ void ShowMessage(const QString& text);
 bool AskOkCancel(const QString& text);
 
 // Ends the program at once: the audio device is closed and the process exits, so nothing
-// further runs (no statistics are written, no window is shown).
-[[noreturn]] void EndProgram();
+// further runs (no statistics are written, no window is shown). After a fatal message the
+// exit code says the program failed; the user's own Quit ends it with success.
+[[noreturn]] void EndProgram(int exitCode = 1);
 
 // Tests answer message boxes without a person: the presenter receives the text and returns
 // the answer (true for OK). An empty function restores the real boxes.

@@ -138,13 +138,15 @@ void LoadOptions(QString name) {
   Assign(*values);
 }
 
-void SaveOptions(QString name) {
+bool SaveOptions(QString name) {
   const auto path = SettingsPath(name);
-  if (!path) return;
+  if (!path) return false;
   QByteArray content;
   for (const long long value : Collect()) content += WrittenLine(value);
   QString error;
   if (!platform::ReplaceFileContent(*path, content, error)) {
     platform::ReportFileError(*path, "settings not saved, the former file is kept: " + error);
+    return false;
   }
+  return true;
 }

@@ -1,6 +1,7 @@
 // park_media: writes the files of the manifest into the program's media folder.
-//   park_media MANIFEST OUTPUT_FOLDER [NAME...]
-// With names, only those entries are written. Every entry is attempted; the exit status is
+//   park_media MANIFEST OUTPUT_FOLDER [--design FOLDER] [NAME...]
+// The design pictures of the menu window go to the --design folder. With names, only those
+// entries are written. Every entry is attempted; the exit status is
 // 1 when any of them failed.
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,16 +17,22 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");  // pictures are drawn without a screen
   QGuiApplication app(argc, argv);
   QTextStream err(stderr), out(stdout);
-  const QStringList args = app.arguments();
-  if (args.size() < 3) {
-    err << "usage: park_media MANIFEST OUTPUT_FOLDER [NAME...]\n";
+  QStringList args = app.arguments();
+  QString designDir;
+  if (const qsizetype at = args.indexOf("--design"); at >= 3 && at + 1 < args.size()) {
+    designDir = args[at + 1];
+    args.remove(at, 2);
+  }
+  if (args.size() < 3 || args.contains("--design")) {
+    err << "usage: park_media MANIFEST OUTPUT_FOLDER [--design FOLDER] [NAME...]\n";
     return 2;
   }
   using namespace media;
   using Writer = void (*)(const Entry&, const Context&);
   const std::map<QString, Writer> writers{
-      {"picture", WritePicture}, {"voice", WriteVoice}, {"sfx", WriteSfx},   {"silence", WriteSilence},
-      {"midi", WriteSong},       {"text", WriteText},   {"copy", WriteCopy},
+      {"picture", WritePicture}, {"design", WriteDesign}, {"voice", WriteVoice}, {"sfx", WriteSfx},
+      {"silence", WriteSilence}, {"mix", WriteMix},       {"midi", WriteSong},   {"text", WriteText},
+      {"copy", WriteCopy},
   };
   try {
     const std::vector<Entry> entries = ReadManifest(args[1]);
@@ -33,12 +40,13 @@ int main(int argc, char* argv[]) {
     if (!scratch.isValid()) throw MediaError("cannot make a scratch folder");
     const QDir outDir(args[2]);
     if (!outDir.exists() && !QDir().mkpath(args[2])) throw MediaError("cannot make " + args[2].toStdString());
-    const Context context{QFileInfo(args[1]).absoluteDir(), outDir, QDir(scratch.path()), &entries};
+    const Context context{QFileInfo(args[1]).absoluteDir(), outDir, designDir, QDir(scratch.path()), &entries,
+                          &writers};
     const std::set<QString> only(args.begin() + 3, args.end());
     int failed = 0, written = 0;
     std::set<QString> listed;
     for (const Entry& entry : entries) {
-      listed.insert(entry.name);
+      if (entry.kind != "design") listed.insert(entry.name);
       if (!only.empty() && !only.count(entry.name)) continue;
       const auto writer = writers.find(entry.kind);
       try {

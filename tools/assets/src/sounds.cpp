@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QtEndian>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "writers.h"
 
@@ -29,8 +31,13 @@ void Run(const QString& program, const QStringList& args) {
 
 bool Installed(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
 
-// Length in seconds of a PCM WAV file, from its header.
-double WavSeconds(const QString& path) {
+// The byte rate and the sample bytes of a PCM WAV file.
+struct WavData {
+  quint32 byteRate = 0;
+  QByteArray samples;
+};
+
+WavData ReadWav(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) throw MediaError("cannot read " + path.toStdString());
   const QByteArray d = f.readAll();
@@ -41,10 +48,16 @@ double WavSeconds(const QString& path) {
     const QByteArray id = d.mid(at, 4);
     const quint32 len = qFromLittleEndian<quint32>(d.constData() + at + 4);
     if (id == "fmt " && at + 20 <= d.size()) byteRate = qFromLittleEndian<quint32>(d.constData() + at + 16);
-    if (id == "data" && byteRate > 0) return double(len) / byteRate;
+    if (id == "data" && byteRate > 0) return {byteRate, d.mid(at + 8, len)};
     at += 8 + len + (len & 1);
   }
   throw MediaError(path.toStdString() + " has no sound data");
+}
+
+// Length in seconds of a PCM WAV file, from its header.
+double WavSeconds(const QString& path) {
+  const WavData wav = ReadWav(path);
+  return double(wav.samples.size()) / wav.byteRate;
 }
 
 void WriteWav16Mono(const QString& path, const QByteArray& samples) {
@@ -109,6 +122,35 @@ void ShapeVoice(const QString& raw, const QString& out, double tempo, double cen
   Run("sox", a);
 }
 
+// Cuts a piece exactly `seconds` long out of the middle of the 16-bit mono sound at `path`
+// (away from its attack and release, where the filters have settled) so that it repeats
+// without a click: it starts at a rising zero crossing, the one within a tenth of a second of
+// the middle at which the samples round the piece's end run on into its start most as they
+// run on in the sound itself. A sound whose pitches and tremolo repeat in `seconds` loops
+// with no seam at all.
+void CutLoop(const QString& path, double seconds) {
+  const WavData wav = ReadWav(path);
+  const auto* x = reinterpret_cast<const qint16*>(wav.samples.constData());
+  const qsizetype total = wav.samples.size() / 2, length = qsizetype(std::llround(seconds * SampleRate));
+  const qsizetype middle = (total - length) / 2, spread = std::min<qsizetype>(middle - 2, SampleRate / 10);
+  if (length < 2 || spread < 0) throw MediaError("loop: the sound is shorter than its loop");
+  const qsizetype first = middle - spread, last = middle + spread;
+  qsizetype best = -1;
+  double bestCost = 0;
+  for (qsizetype i = first; i <= last; ++i) {
+    if (!(qFromLittleEndian(x[i - 1]) < 0 && qFromLittleEndian(x[i]) >= 0)) continue;
+    double cost = 0;
+    for (qsizetype k = -2; k <= 1; ++k)
+      cost += std::abs(qFromLittleEndian(x[i + length + k]) - qFromLittleEndian(x[i + k]));
+    if (best < 0 || cost < bestCost) {
+      best = i;
+      bestCost = cost;
+    }
+  }
+  if (best < 0) throw MediaError("loop: no rising zero crossing to start a " + std::to_string(seconds) + " s loop at");
+  WriteWav16Mono(path, wav.samples.mid(best * 2, length * 2));
+}
+
 }  // namespace
 
 // voice: "words" [tempo=F] [pitch=CENTS] [max=SECONDS] [min=SECONDS]
@@ -153,12 +195,14 @@ void WriteVoice(const Entry& entry, const Context& context) {
 //   wave=sine|square|triangle|sawtooth|trapezium|whitenoise|pinknoise  attack=S release=S
 //   shape=q|h|t|l|p (fade curve)  gain=DB  lowpass=HZ highpass=HZ  overdrive=DB
 //   detune=CENTS (a second voice per pitch, for a fuller brass)  tremolo=HZ:DEPTH
-// and three settings shape the whole sound at the end: tail=S reverb=PERCENT norm=DB.
+// and settings that shape the whole sound at the end: tail=S reverb=PERCENT norm=DB, and
+// loop=S, which keeps only a piece S seconds long that repeats seamlessly (see CutLoop; the
+// notes must then last longer than twice S).
 void WriteSfx(const Entry& entry, const Context& context) {
   const QStringList words = SplitWords(entry.recipe);
   const QStringList noteSettings{"wave",    "attack",   "release",   "shape",  "gain",
                                  "lowpass", "highpass", "overdrive", "detune", "tremolo"};
-  const QStringList endSettings{"tail", "reverb", "norm"};
+  const QStringList endSettings{"tail", "reverb", "norm", "loop"};
   QMap<QString, QString> now{{"wave", "sine"}, {"attack", "0.005"}, {"release", "0.03"}, {"shape", "q"}, {"gain", "0"}};
   QMap<QString, QString> end{{"norm", "-1"}};
   QStringList parts;
@@ -218,6 +262,67 @@ void WriteSfx(const Entry& entry, const Context& context) {
   a << "norm" << end["norm"];
   Run("sox", a);
   for (const QString& part : parts) QFile::remove(part);
+  if (end.contains("loop")) {
+    bool ok = false;
+    const double loop = end["loop"].toDouble(&ok);
+    if (!ok || loop <= 0) throw MediaError(entry.name.toStdString() + ": loop=SECONDS");
+    CutLoop(context.outDir.filePath(entry.name), loop);
+  }
+}
+
+// mix: LAYER ; LAYER ; ...  where a layer is "KIND [at=SECONDS] [level=DB] RECIPE": a sound of
+// another kind (voice, sfx, silence) made from its own recipe, starting `at` seconds into the
+// mix, `level` dB louder or quieter than the others. The layers are added together and the
+// sum brought to a peak of -1 dBFS, so a voice can speak over a tune.
+void WriteMix(const Entry& entry, const Context& context) {
+  // the layers, split at the semicolons that are not inside quotes
+  QStringList layers{QString()};
+  bool quoted = false;
+  for (const QChar c : entry.recipe) {
+    if (c == '"') quoted = !quoted;
+    if (c == ';' && !quoted)
+      layers << QString();
+    else
+      layers.last() += c;
+  }
+  if (layers.size() < 2) throw MediaError(entry.name.toStdString() + ": a mix has two layers or more");
+  QStringList inputs, scratch;
+  std::vector<std::pair<QString, double>> placedLayers;  // each layer at its start, and its gain
+  double total = 0;
+  for (qsizetype i = 0; i < layers.size(); ++i) {
+    QString rest = layers[i].trimmed();
+    const QString kind = rest.section(' ', 0, 0);
+    rest = rest.section(' ', 1).trimmed();
+    double at = 0, level = 0;
+    while (rest.startsWith("at=") || rest.startsWith("level=")) {
+      const QString word = rest.section(' ', 0, 0);
+      rest = rest.section(' ', 1).trimmed();
+      bool ok = false;
+      const double value = word.section('=', 1).toDouble(&ok);
+      if (!ok) throw MediaError(entry.name.toStdString() + ": not a number: " + word.toStdString());
+      (word.startsWith("at=") ? at : level) = value;
+    }
+    if (kind != "voice" && kind != "sfx" && kind != "silence")
+      throw MediaError(entry.name.toStdString() + ": a layer is a voice, an sfx or a silence, not '" +
+                       kind.toStdString() + "'");
+    const auto writer = context.writers->find(kind);
+    if (writer == context.writers->end()) throw MediaError("no writer for " + kind.toStdString());
+    const QString layerName = QString("%1.layer%2.wav").arg(entry.name).arg(i);
+    Context inside = context;
+    inside.outDir = context.workDir;
+    writer->second(Entry{layerName, kind, rest, entry.line}, inside);
+    const QString layer = context.workDir.filePath(layerName), placed = layer + ".at.wav";
+    Run("sox", QStringList{"-R", layer} + OutFormat + QStringList{placed, "pad", QString::number(at, 'f', 4)});
+    placedLayers.push_back({placed, std::pow(10.0, level / 20)});
+    total += placedLayers.back().second;
+    scratch << layer << placed;
+  }
+  // every layer is scaled down by the sum of the levels, so that the sum cannot clip before
+  // it is normalised
+  for (const auto& [placed, gain] : placedLayers) inputs << "-v" << QString::number(gain / total, 'f', 5) << placed;
+  Run("sox", QStringList{"-R", "-m"} + inputs + OutFormat +
+                 QStringList{context.outDir.filePath(entry.name), "norm", "-1"});
+  for (const QString& file : scratch) QFile::remove(file);
 }
 
 // silence: SECONDS of digital silence, exactly round(SECONDS * 22050) frames of zeros.

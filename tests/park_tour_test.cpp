@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "settings/globvars.h"
+#include "settings/options.h"
+#include "sound/effects.h"
+#include "stage/form_animation.h"
+#include "stage/park_activities.h"
+#include "support/park_harness.h"
+
+// The park tour: each activity is played from the dispatcher by the scripted student, with
+// every access method and every field of choices. The student picks every object (and, in
+// the scanning modes with more than one object, the first object again once it is done), then
+// waits for the activity to start again and leaves with Esc.
+
+namespace {
+
+using PictureCheck = std::function<void(FormAnimation& form, int field)>;
+
+struct TourStop {
+  int activity;
+  QString closingPhrase;
+  PictureCheck picturesAtTheEnd;  // where the pictures stand when the activity is over
+};
+
+void CheckCarWash(FormAnimation& form, int field) {
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* car = form.PicRocket[i];
+    PictureBox* copy = form.PicProjectile[i];
+    EXPECT_EQ(car->Left(), 3) << "car " << i;
+    EXPECT_EQ(car->Top() + car->Height(), Globvars::RowY[i]) << "car " << i;
+    EXPECT_TRUE(car->PicturePath().endsWith(Globvars::MotionPicture[i])) << "car " << i << " is clean";
+    EXPECT_TRUE(copy->isVisible()) << "copy " << i;
+    EXPECT_EQ(copy->Left() + copy->Width(), Globvars::ScreenWidthPx) << "copy " << i;
+    EXPECT_EQ(copy->Top(), car->Top()) << "copy " << i;
+  }
+}
+
+const TourStop Tour[] = {
+    {16, "barker_way_to_go.wav", CheckCarWash},
+};
+
+struct Visit {
+  int method;
+  int field;
+};
+
+void PrintTo(const TourStop& stop, std::ostream* out) { *out << "activity " << stop.activity; }
+void PrintTo(const Visit& visit, std::ostream* out) { *out << "method " << visit.method << ", field " << visit.field; }
+
+class ParkTour : public testing::TestWithParam<std::tuple<TourStop, Visit>> {
+ protected:
+  void SetUp() override {
+    const auto& [stop, visit] = GetParam();
+    Globvars::CurrentStudent = "Tour";
+    Options::AccessMethod = static_cast<int16_t>(visit.method);
+    Options::FieldChoice = static_cast<int16_t>(visit.field);
+    Options::ScanTime = 1;
+    Options::AnimationSpeed = 0;
+    Options::MusicOption = Options::Off;
+    Options::SoundFxOption = 2;
+    Options::PromptOption = Options::On;
+    Options::PromptInterval = 5;
+    Options::AnnounceOption = Options::On;
+    Options::StartActivity = static_cast<int16_t>(stop.activity);
+    for (int k = 1; k <= 16; ++k) Options::ActivityEnabled[k] = k == stop.activity ? 1 : 0;
+    // The pictures are checked when the activity is over: at the start of its second round.
+    auto& row = ParkActivities()[stop.activity];
+    row.setup = [this, setup = row.setup, check = stop.picturesAtTheEnd, field = visit.field](FormAnimation& form) {
+      if (++rounds == 2) {
+        activatedAtTheEnd = Globvars::ActivatedCount;
+        for (int i = 1; i <= field; ++i) allDone = allDone && Globvars::ObjectDone[i] == 1;
+        check(form, field);
+      }
+      setup(form);
+    };
+  }
+
+  // Waits until the choice cycle waits for the next pick: the last animation is over.
+  ScriptedStudent& WaitForPick(int activated) {
+    return park.student.WaitUntil([activated] { return Globvars::ActivatedCount == activated; }).WaitFor(0.2);
+  }
+
+  void ScriptPicks(const Visit& visit) {
+    ScriptedStudent& student = park.student;
+    student.WaitUntil([this] { return rounds == 1; }).WaitFor(0.2);
+    for (int object = 1; object <= visit.field; ++object) {
+      switch (visit.method) {
+        case Options::StepScanning:
+          if (object > 1) student.Tap(Qt::Key_Space);
+          student.Tap(Qt::Key_Return);
+          WaitForPick(object);
+          if (object == 1 && visit.field > 1) student.Tap(Qt::Key_Return).WaitFor(0.2);  // object 1 again
+          break;
+        case Options::MouseOrTouch:
+          student.Click([object] { return static_cast<QWidget*>(LoadedFormAnimation()->PicRocket[object]); });
+          WaitForPick(object);
+          break;
+        case Options::TimedScanning:
+          student.WaitUntil([object] { return Globvars::ScanPos == object; }).Tap(Qt::Key_Return);
+          WaitForPick(object);
+          if (object == 1 && visit.field > 1) student.Tap(Qt::Key_Space).WaitFor(0.2);  // object 1 again
+          break;
+        case Options::CauseAndEffect:
+          student.Tap(Qt::Key_Space);
+          WaitForPick(object);
+          break;
+      }
+    }
+    student.WaitUntil([this] { return rounds == 2; }).WaitFor(0.2).Tap(Qt::Key_Escape);
+  }
+
+  ParkHarness park;
+  int rounds = 0;
+  int activatedAtTheEnd = -1;
+  bool allDone = true;
+};
+
+bool Played(const QString& name) {
+  for (const auto& record : Sound::EffectJournal()) {
+    if (record.name == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_P(ParkTour, EveryObjectIsPlayedAndCounted) {
+  const auto& [stop, visit] = GetParam();
+  ScriptPicks(visit);
+  CapturedStderr errors;
+  ASSERT_TRUE(park.RunPark()) << "the park did not end";
+  const bool scanning = visit.method == Options::StepScanning || visit.method == Options::TimedScanning;
+  const int incorrect = scanning && visit.field > 1 ? 1 : 0;
+
+  EXPECT_EQ(rounds, 2);
+  EXPECT_TRUE(allDone);
+  EXPECT_EQ(activatedAtTheEnd, visit.field);
+  EXPECT_TRUE(Played("barker_tada1.wav"));
+  EXPECT_TRUE(Played(stop.closingPhrase));
+  for (const auto& record : Sound::EffectJournal()) EXPECT_TRUE(record.found) << record.name.toStdString() << " is missing";
+  EXPECT_EQ(errors.Text(), "") << "a file the activity asked for is missing";
+
+  const QString stats = park.folder.Read("Tour.sta");
+  EXPECT_TRUE(stats.contains(QString("Field of Choices: %1\r\n").arg(visit.field)));
+  EXPECT_TRUE(stats.contains(QString("Number of Presses = %1\r\n").arg(visit.field)));
+  if (visit.method == Options::CauseAndEffect) {
+    EXPECT_FALSE(stats.contains("Incorrect"));
+  } else {
+    EXPECT_TRUE(stats.contains(QString("Number of Incorrect Presses = %1\r\n").arg(incorrect)));
+  }
+}
+
+namespace {
+
+std::vector<Visit> AllVisits() {
+  std::vector<Visit> visits;
+  for (int method = 1; method <= 4; ++method) {
+    for (int field = 1; field <= 3; ++field) visits.push_back({method, field});
+  }
+  return visits;
+}
+
+std::string VisitName(const testing::TestParamInfo<ParkTour::ParamType>& info) {
+  const auto& [stop, visit] = info.param;
+  const char* methods[] = {"", "StepScan", "Mouse", "TimedScan", "CauseEffect"};
+  return "Activity" + std::to_string(stop.activity) + "_" + methods[visit.method] + "_Field" +
+         std::to_string(visit.field);
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EveryActivity, ParkTour, testing::Combine(testing::ValuesIn(Tour), testing::ValuesIn(AllVisits())),
+                         VisitName);

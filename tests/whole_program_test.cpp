@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "menu/form_main.h"
+#include "menu/form_options.h"
+#include "settings/globvars.h"
+#include "stage/form_animation.h"
+#include "support/park_harness.h"
+
+// The whole program as a teacher and a student use it: start at the main menu, add a student,
+// set the options, enter the park, play the Car Wash, leave with Esc, and find the statistics
+// and the menu again.
+TEST(WholeProgram, FromTheMenuThroughThePark) {
+  ParkHarness park;
+  ShowMainMenu();
+  QCoreApplication::processEvents();
+  FormMain* menu = LoadedFormMain();
+  ASSERT_NE(menu, nullptr);
+
+  menu->TextAddLogon->setText("Zed");
+  QTest::mouseClick(menu->CmdButAddLogon, Qt::LeftButton);
+  ASSERT_EQ(Globvars::CurrentStudent, "Zed");
+
+  QTest::mouseClick(menu->ImageOptions, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  FormOptions* options = LoadedFormOptions();
+  ASSERT_TRUE(options != nullptr && options->isVisible());
+  QTest::mouseClick(options->OptInputDevice[1], Qt::LeftButton);  // step scanning
+  QTest::mouseClick(options->FieldOption[2], Qt::LeftButton);     // two objects
+  QTest::mouseClick(options->OptionMusic[2], Qt::LeftButton);     // no music
+  QTest::mouseClick(options->CmdDone, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  menu = LoadedFormMain();
+  ASSERT_TRUE(menu != nullptr && menu->isVisible());
+  EXPECT_EQ(menu->LabCurrentStudent->text(), "Zed");
+
+  park.student.WaitFor(0.3)
+      .Tap(Qt::Key_Return)
+      .WaitUntil([] { return Globvars::ActivatedCount == 1; })
+      .WaitFor(0.2)
+      .Tap(Qt::Key_Space)
+      .Tap(Qt::Key_Return)
+      .WaitUntil([] { return Globvars::ActivatedCount == 2; })
+      .WaitUntil([] { return Globvars::ActivatedCount == 0; })  // the Car Wash begins again
+      .Tap(Qt::Key_Escape);
+  QTest::mouseClick(menu->ImageEnter, Qt::LeftButton);
+  EXPECT_TRUE(menu->ImageEnter->PicturePath().endsWith("zemi_loading.jpg"));
+  EXPECT_FALSE(menu->isEnabled());
+  QCoreApplication::processEvents();  // the park runs here, until the student leaves
+  QCoreApplication::processEvents();  // the menu's activation
+
+  EXPECT_TRUE(park.student.Finished());
+  EXPECT_EQ(LoadedFormAnimation() == nullptr || !LoadedFormAnimation()->isVisible(), true);
+  ASSERT_EQ(LoadedFormMain(), menu);
+  EXPECT_TRUE(menu->isEnabled());
+  EXPECT_TRUE(menu->ImageEnter->PicturePath().endsWith("zemi_enter.jpg"));
+  const QString stats = park.folder.Read("Zed.sta");
+  EXPECT_TRUE(stats.contains("Access Method: Step Scanning\r\n")) << stats.toStdString();
+  EXPECT_TRUE(stats.contains("Field of Choices: 2\r\n"));
+  EXPECT_TRUE(stats.contains("Number of Presses = 2\r\n"));
+  EXPECT_TRUE(stats.contains("Number of Incorrect Presses = 0\r\n"));
+}
