@@ -84,7 +84,8 @@ TEST_F(MainMenu, TheFirstActivationMakesDefaultCurrentAndPlaysTheSplashOnce) {
   EXPECT_EQ(menu->LabCurrentStudent->text(), "default");
   ASSERT_NE(menu->ListLogon->currentItem(), nullptr);
   EXPECT_EQ(menu->ListLogon->currentItem()->text(), "default");
-  EXPECT_EQ(Options::AnimationSpeed, 300000);  // the shipped settings of "default"
+  // the shipped settings of "default": its third line is the speed
+  EXPECT_EQ(Options::AnimationSpeed, folder.Read("default.lgn").split('\n')[2].trimmed().toInt());
   EXPECT_TRUE(menu->ImageEnter->PicturePath().endsWith("zemi_enter.jpg"));
   EXPECT_NE(LoadedFormAnimation(), nullptr);
   EXPECT_NE(LoadedFormOptions(), nullptr);

@@ -128,7 +128,10 @@ void FormMain::CreateRoster(QWidget* frameMain) {
   connect(ListLogon, &QListWidget::itemClicked, this, &FormMain::ListLogon_Click);
 
   FrameAddStudent = Frame(frameLogon, "Add a Student", QColor(128, 0, 0), Qt::white, 4815, 75, 4575, 1260);
-  Label(FrameAddStudent, "Enter the student's name here ====>", 120, 360, 2670, 270);
+  // One line up to the text box, as the arrow points at it.
+  QLabel* askName = Label(FrameAddStudent, "Enter the student's name here ====>", 120, 360, 2760, 270);
+  askName->setWordWrap(false);
+  askName->setFont(Arial(8));
   TextAddLogon = new QLineEdit(FrameAddStudent);
   PlaceInTwips(TextAddLogon, 2880, 255, 1605, 390);
   Label(FrameAddStudent, "and then click the \"Add a Student\" button.", 120, 555, 2565, 360);
