@@ -43,15 +43,9 @@ TEST(SceneLayout, RowsAndColumnsFollowTheFieldOfChoices) {
 
 namespace {
 
-class ActivityFrame : public testing::Test {
+class ActivityFrame : public testing::Test, public StageOnScreen {
  protected:
   void SetUp() override {
-    platform::SetPumpObserver([this] {
-      ++pumps;
-      clock.Advance(clock.stepPerPump);
-    });
-    form = &LoadFormAnimation();
-    ShowStageWithoutPark(form);
     WriteJpeg(folder.Path("car.jpg"), 100, 50);
     for (int i = 1; i <= 3; ++i) {
       form->PicRocket[i]->LoadPicture(folder.Path("car.jpg"));
@@ -59,15 +53,8 @@ class ActivityFrame : public testing::Test {
       form->PicRocket[i]->show();
     }
   }
-  void TearDown() override {
-    platform::SetPumpObserver({});
-    delete form;
-  }
 
   ParkFolder folder;
-  FakeClock clock;
-  FormAnimation* form = nullptr;
-  int pumps = 0;
 };
 
 }  // namespace

@@ -12,19 +12,10 @@
 namespace {
 
 // Records the frame each picture shows at every pump.
-class FrameLoaders : public testing::Test {
+class FrameLoaders : public testing::Test, public StageOnScreen {
  protected:
   void SetUp() override {
-    platform::SetPumpObserver([this] {
-      clock.Advance(clock.stepPerPump);
-      shown.push_back(FrameShown());
-    });
-    form = &LoadFormAnimation();
-    ShowStageWithoutPark(form);
-  }
-  void TearDown() override {
-    platform::SetPumpObserver({});
-    delete form;
+    atPump = [this] { shown.push_back(FrameShown()); };
   }
 
   void WriteFrames(const QString& stem, int last, std::initializer_list<int> missing = {}) {
@@ -51,8 +42,6 @@ class FrameLoaders : public testing::Test {
   }
 
   TestProgramFolder folder;
-  FakeClock clock;
-  FormAnimation* form = nullptr;
   PictureBox* box = nullptr;
   std::vector<int> shown;
 };

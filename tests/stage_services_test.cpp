@@ -15,22 +15,8 @@
 
 namespace {
 
-// The play window on the screen with a fake clock that moves 10 ms at every pump.
-class StageServices : public testing::Test {
+class StageServices : public testing::Test, public StageOnScreen {
  protected:
-  void SetUp() override {
-    platform::SetPumpObserver([this] {
-      ++pumps;
-      clock.Advance(clock.stepPerPump);
-    });
-    form = &LoadFormAnimation();
-    ShowStageWithoutPark(form);
-  }
-  void TearDown() override {
-    platform::SetPumpObserver({});
-    delete form;
-  }
-
   std::vector<QString> Sounds() const {
     std::vector<QString> names;
     for (const auto& record : Sound::EffectJournal()) names.push_back(record.name);
@@ -38,9 +24,6 @@ class StageServices : public testing::Test {
   }
 
   ParkFolder folder;
-  FakeClock clock;
-  FormAnimation* form = nullptr;
-  int pumps = 0;
 };
 
 // Counts the paint events a widget receives.

@@ -11,14 +11,11 @@ namespace {
 
 // The play window on the screen, without a park: events posted to it are delivered by one
 // pump, as the park's loops would.
-class SwitchInput : public testing::Test {
+class SwitchInput : public testing::Test, public StageOnScreen {
  protected:
   void SetUp() override {
-    form = &LoadFormAnimation();
-    ShowStageWithoutPark(form);
     Globvars::SpaceUp = Globvars::EnterUp = 1;
   }
-  void TearDown() override { delete form; }
 
   void Key(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false,
            QWidget* target = nullptr) {
@@ -36,7 +33,6 @@ class SwitchInput : public testing::Test {
     box->show();
   }
 
-  FormAnimation* form = nullptr;
 };
 
 struct Flags {

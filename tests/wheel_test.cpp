@@ -31,7 +31,7 @@ TEST(DegreeTables, FoldAnglesAndHoldEveryWholeDegree) {
 namespace {
 
 // The six cars on a wheel of radius 200 around (400, 300); every pump records car 1's place.
-class WheelTurns : public testing::Test {
+class WheelTurns : public testing::Test, public StageOnScreen {
  protected:
   void SetUp() override {
     init_arrays();
@@ -39,19 +39,13 @@ class WheelTurns : public testing::Test {
     Globvars::WheelRadius = 200;
     Globvars::WheelLeft = 400;
     Globvars::WheelTop = 300;
-    form = &LoadFormAnimation();
-    ShowStageWithoutPark(form);
     WriteJpeg(folder.Path("car.jpg"), 40, 40);
     for (int car = 1; car <= 6; ++car) {
       form->PicTarget[car]->LoadPicture(folder.Path("car.jpg"));
       PlaceWheelCar(*form, car, static_cast<int16_t>(60 * car - 59));
       form->PicTarget[car]->show();
     }
-    platform::SetPumpObserver([this] { firstCar.push_back(form->PicTarget[1]->pos()); });
-  }
-  void TearDown() override {
-    platform::SetPumpObserver({});
-    delete form;
+    atPump = [this] { firstCar.push_back(form->PicTarget[1]->pos()); };
   }
 
   static QPoint At(int degrees) {
@@ -60,7 +54,6 @@ class WheelTurns : public testing::Test {
   }
 
   TestProgramFolder folder;
-  FormAnimation* form = nullptr;
   std::vector<QPoint> firstCar;
 };
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/pump.h"
 #include "platform/screen_metrics.h"
+#include "platform/window_slot.h"
 #include "settings/globvars.h"
 #include "settings/settings_file.h"
 #include "sound/effects.h"
@@ -48,9 +48,9 @@ static void RegisterDesignPictures() { Q_INIT_RESOURCE(design); }
 
 namespace {
 
-QPointer<FormMain>& Loaded() {
-  static QPointer<FormMain> form;
-  return form;
+platform::WindowSlot<FormMain>& Slot() {
+  static platform::WindowSlot<FormMain> slot;
+  return slot;
 }
 
 // A picture that reacts to a click, showing one of the window's own design pictures.
@@ -289,19 +289,10 @@ void FormMain::closeEvent(QCloseEvent* event) {
   ImageQuit_Click();
 }
 
-FormMain& LoadFormMain() {
-  if (Loaded().isNull()) Loaded() = new FormMain();
-  return *Loaded();
-}
+FormMain& LoadFormMain() { return Slot().Load(); }
 
-FormMain* LoadedFormMain() { return Loaded().data(); }
+FormMain* LoadedFormMain() { return Slot().Loaded(); }
 
-void UnloadFormMain() {
-  FormMain* form = Loaded().data();
-  if (form == nullptr) return;
-  Loaded().clear();
-  form->hide();
-  form->deleteLater();
-}
+void UnloadFormMain() { Slot().Unload(); }
 
 void ShowMainMenu() { LoadFormMain().ShowMenu(); }

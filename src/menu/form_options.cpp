@@ -1,7 +1,6 @@
 #include "menu/form_options.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -10,6 +9,7 @@
 #include "menu/design_layout.h"
 #include "platform/message_box.h"
 #include "platform/screen_metrics.h"
+#include "platform/window_slot.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "settings/settings_file.h"
@@ -21,9 +21,9 @@ using design::PlaceInTwips;
 
 namespace {
 
-QPointer<FormOptions>& Loaded() {
-  static QPointer<FormOptions> form;
-  return form;
+platform::WindowSlot<FormOptions>& Slot() {
+  static platform::WindowSlot<FormOptions> slot;
+  return slot;
 }
 
 const QColor DarkTeal(0, 64, 64);
@@ -348,7 +348,7 @@ void FormOptions::closeEvent(QCloseEvent* event) {
 }
 
 void FormOptions::Unload() {
-  if (Loaded() == this) Loaded().clear();
+  if (Slot().Loaded() == this) Slot().Forget();
   hide();
   unloaded_ = true;
   if (runningLoops_ == 0) deleteLater();
@@ -360,13 +360,10 @@ FormOptions::RunningLoop::~RunningLoop() {
   if (--form_.runningLoops_ == 0 && form_.unloaded_) form_.deleteLater();
 }
 
-FormOptions& LoadFormOptions() {
-  if (Loaded().isNull()) Loaded() = new FormOptions();
-  return *Loaded();
-}
+FormOptions& LoadFormOptions() { return Slot().Load(); }
 
-FormOptions* LoadedFormOptions() { return Loaded().data(); }
+FormOptions* LoadedFormOptions() { return Slot().Loaded(); }
 
 void UnloadFormOptions() {
-  if (FormOptions* form = Loaded().data()) form->Unload();
+  if (FormOptions* form = Slot().Loaded()) form->Unload();
 }

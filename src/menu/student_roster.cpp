@@ -20,14 +20,6 @@ bool IsNameCharacter(QChar c) {
          (code >= 'a' && code <= 'z');
 }
 
-QString TrimmedOfBlanks(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == ' ') ++first;
-  while (last > first && text[last - 1] == ' ') --last;
-  return text.mid(first, last - first);
-}
-
 void RemoveStudentFile(const QString& name, const QString& extension) {
   if (const auto path = StudentFilePathOrReport(name, extension)) QFile::remove(*path);
 }
@@ -35,7 +27,7 @@ void RemoveStudentFile(const QString& name, const QString& extension) {
 }  // namespace
 
 QString ValidateStudentName(const QString& name) {
-  if (TrimmedOfBlanks(name).isEmpty()) return "An entry is required";
+  if (TrimBlanks(name).isEmpty()) return "An entry is required";
   if (name.startsWith(' ')) return "A valid entry cannot start with a space";
   if (name.endsWith(' ')) return "A valid entry cannot end with a space";
   if (!std::all_of(name.begin(), name.end(), IsNameCharacter)) {

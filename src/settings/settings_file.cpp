@@ -16,14 +16,6 @@ constexpr int SingleValueCount = 10;
 
 using SettingsValues = std::array<long long, ValueCount>;
 
-QString TrimBlanks(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == ' ') ++first;
-  while (last > first && text[last - 1] == ' ') --last;
-  return text.mid(first, last - first);
-}
-
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Reads the first 26 whole numbers, each optionally signed; what follows them is not read.

@@ -26,3 +26,11 @@ std::optional<QString> StudentFilePathOrReport(const QString& name, const QStrin
   }
   return path;
 }
+
+QString TrimBlanks(const QString& name) {
+  qsizetype first = 0;
+  qsizetype last = name.size();
+  while (first < last && name[first] == ' ') ++first;
+  while (last > first && name[last - 1] == ' ') --last;
+  return name.mid(first, last - first);
+}

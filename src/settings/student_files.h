@@ -11,3 +11,6 @@ std::optional<QString> StudentFilePath(const QString& name, const QString& exten
 
 // The same, but a refused name is reported on standard error as a file error.
 std::optional<QString> StudentFilePathOrReport(const QString& name, const QString& extension);
+
+// A student's name without the blanks around it (only the blank character counts).
+QString TrimBlanks(const QString& name);

@@ -7,11 +7,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QPointer>
 #include <algorithm>
 
 #include "platform/pump.h"
 #include "platform/screen_metrics.h"
+#include "platform/window_slot.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "sound/effects.h"
@@ -19,9 +19,9 @@
 
 namespace {
 
-QPointer<FormAnimation>& Loaded() {
-  static QPointer<FormAnimation> form;
-  return form;
+platform::WindowSlot<FormAnimation>& Slot() {
+  static platform::WindowSlot<FormAnimation> slot;
+  return slot;
 }
 
 // Background colours of the picture arrays.
@@ -202,19 +202,10 @@ void FormAnimation::Pump() { platform::PumpEvents(); }
 
 void FormAnimation::ShowPlaced() { platform::PaintPending(this); }
 
-FormAnimation& LoadFormAnimation() {
-  if (Loaded().isNull()) Loaded() = new FormAnimation();
-  return *Loaded();
-}
+FormAnimation& LoadFormAnimation() { return Slot().Load(); }
 
-FormAnimation* LoadedFormAnimation() { return Loaded().data(); }
+FormAnimation* LoadedFormAnimation() { return Slot().Loaded(); }
 
-void UnloadFormAnimation() {
-  FormAnimation* form = Loaded().data();
-  if (form == nullptr) return;
-  Loaded().clear();
-  form->hide();
-  form->deleteLater();
-}
+void UnloadFormAnimation() { Slot().Unload(); }
 
 QColor ColourOf(int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }

@@ -50,6 +50,21 @@ void ShowStageWithoutPark(FormAnimation* form) {
   QCoreApplication::processEvents();
 }
 
+StageOnScreen::StageOnScreen() {
+  platform::SetPumpObserver([this] {
+    ++pumps;
+    clock.Advance(clock.stepPerPump);
+    if (atPump) atPump();
+  });
+  form = &LoadFormAnimation();
+  ShowStageWithoutPark(form);
+}
+
+StageOnScreen::~StageOnScreen() {
+  platform::SetPumpObserver({});
+  delete form;
+}
+
 void PostKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
   const QString text = key == Qt::Key_Space ? " " : QString();
   QCoreApplication::postEvent(target, new QKeyEvent(type, key, modifiers, text, autoRepeat));

@@ -97,5 +97,18 @@ class ParkHarness {
 // Shows the play window on the screen without starting its park, for tests of its parts.
 void ShowStageWithoutPark(FormAnimation* form);
 
+// The play window on the screen without a park, for the tests of its parts: a fake clock
+// that moves at every pump, a count of the pumps, and `atPump`, what the test does at each.
+class StageOnScreen {
+ public:
+  StageOnScreen();
+  ~StageOnScreen();
+
+  FakeClock clock;
+  FormAnimation* form = nullptr;
+  int pumps = 0;
+  std::function<void()> atPump;
+};
+
 void PostKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false);
 void PostMouse(QWidget* target, QEvent::Type type);
