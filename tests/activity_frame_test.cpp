@@ -55,6 +55,7 @@ class ActivityFrame : public testing::Test, public StageOnScreen {
   }
 
   ParkFolder folder;
+  ScriptedStudent student;
 };
 
 }  // namespace
@@ -120,4 +121,57 @@ TEST_F(ActivityFrame, LargeSpeedsTimesAFactorGiveLongDelaysNotOverflow) {
   activity::AnimationDelay(0.1);
   const qint64 tenth = timer.elapsed();
   EXPECT_GT(five, tenth);
+}
+
+namespace {
+
+// The choice cycle over the three cars of the fixture, recording the objects it plays.
+class ChoiceCycleOnCars : public ActivityFrame {
+ protected:
+  void Play() {
+    activity::PlayChoiceCycle(*form, {activity::ChoiceControl::Rocket,
+                                      [this](int16_t& pick) {
+                                        played.push_back(pick);
+                                        ++Globvars::ActivatedCount;
+                                      },
+                                      "barker_good_job.wav"});
+  }
+  std::vector<int> played;
+};
+
+std::vector<QString> EffectNames() {
+  std::vector<QString> names;
+  for (const auto& record : Sound::EffectJournal()) names.push_back(record.name);
+  return names;
+}
+
+}  // namespace
+
+TEST_F(ChoiceCycleOnCars, AClickLeftOverFromElsewherePicksNothing) {
+  Options::AccessMethod = Options::MouseOrTouch;
+  Options::PromptOption = Options::Off;
+  Globvars::FieldSize = 2;
+  Globvars::ClickedIndex = 5;  // from a visit with more objects
+  form->SetClickRocket();
+  student.WaitFor(0.1).Click([this] { return form->PicRocket[2]; }).WaitFor(0.1).Click([this] {
+    return form->PicRocket[1];
+  });
+  atPump = [this] { student.OnPump(); };
+  Play();
+  EXPECT_EQ(played, (std::vector<int>{2, 1}));
+}
+
+TEST_F(ChoiceCycleOnCars, AnUnknownAccessMethodGoesStraightToTheFanfare) {
+  Options::AccessMethod = 9;
+  Options::AnnounceOption = Options::On;
+  Globvars::FieldSize = 3;
+  Globvars::BarkerFile = "barker_car_wash.wav";
+  Sound::ClearEffectJournal();
+  Play();
+  EXPECT_TRUE(played.empty());
+  // the introduction, then the finale without its half-second pause
+  EXPECT_EQ(EffectNames()[0], "barker_car_wash.wav");
+  EXPECT_EQ(EffectNames()[2], "barker_good_job.wav");
+  EXPECT_EQ(EffectNames().back(), "zemi_silence_1sec");
+  EXPECT_EQ(EffectNames().size(), 4u);
 }

@@ -14,6 +14,8 @@
 #include <map>
 #include <vector>
 
+#include "stage/park_activities.h"
+
 namespace {
 
 const QString Root = QStringLiteral(PARK_SOURCE_DIR);
@@ -422,4 +424,19 @@ TEST(Assets, MarqueeLightsEveryStrip) {
     dullest = std::min(dullest, 100 * lit / w);
   }
   EXPECT_GE(dullest, 30) << "some 3-pixel strip is mostly dark";
+}
+
+// A sound the park starts with its existence test ends the program when it is missing, so
+// every name the park and the menu ask for by themselves must be shipped (the activities'
+// own media are checked by the park tour).
+TEST(Assets, EveryNameTheProgramAsksForIsShipped) {
+  QStringList names{"zemi_marquis.jpg",      "zemi_press.wav",         "zemi_good_choice.wav",   "zemi_bad_choice.wav",
+                    "zemi_vox_thisone.wav",  "zemi_vox_nonotthis.wav", "com_stop.wav",           "com_scan.wav",
+                    "barker_tada1.wav",      "barker_tada2.wav",       "barker_tada3.wav",       "barker_enjoy_prize.wav",
+                    "barker_good_job.wav",   "barker_that_was_fun.wav", "barker_that_was_great.wav",
+                    "barker_way_to_go.wav",  "zemi_silence_half_sec.wav", "zemi_silence_1sec.wav", "zemi_enter.jpg",
+                    "zemi_loading.jpg",      "zemi_splash.wav",        "zemi_user_guide.htm",    "midi_files.txt",
+                    "default.lgn"};
+  for (int activity = 1; activity <= 16; ++activity) names << ParkActivities()[activity].introduction;
+  for (const QString& name : names) EXPECT_TRUE(QFile::exists(Assets.filePath(name))) << qPrintable(name);
 }

@@ -223,4 +223,10 @@ TEST_F(MainMenu, TheCreditsCoverTheMenuUntilBack) {
   EXPECT_FALSE(menu->FrameCredits->isVisible());
 }
 
+using MainMenuDeathTest = MainMenu;
+
+TEST_F(MainMenuDeathTest, TheWindowManagersCloseButtonQuits) {
+  EXPECT_EXIT(menu->close(), testing::ExitedWithCode(0), "");
+}
+
 #include "main_menu_test.moc"
