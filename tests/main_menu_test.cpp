@@ -159,6 +159,17 @@ TEST_F(MainMenu, SelectingAStudentLoadsTheirSettings) {
   EXPECT_EQ(Options::ScanTime, 7);
 }
 
+TEST_F(MainMenu, TheArrowKeysChooseAStudentToo) {
+  Options::ScanTime = 6;
+  AddStudent("Hal");
+  Select("default");
+  menu->ListLogon->setFocus();
+  QTest::keyClick(menu->ListLogon, Qt::Key_Down);
+  EXPECT_EQ(Globvars::CurrentStudent, "Hal");
+  EXPECT_EQ(menu->LabCurrentStudent->text(), "Hal");
+  EXPECT_EQ(Options::ScanTime, 6);
+}
+
 TEST_F(MainMenu, RemovingAStudentDeletesTheirFilesAndMakesDefaultCurrent) {
   Options::ScanTime = 9;
   AddStudent("Eve");

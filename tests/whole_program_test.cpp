@@ -6,6 +6,7 @@
 #include "menu/form_main.h"
 #include "menu/form_options.h"
 #include "settings/globvars.h"
+#include "sound/effects.h"
 #include "stage/form_animation.h"
 #include "support/park_harness.h"
 
@@ -36,6 +37,7 @@ TEST(WholeProgram, FromTheMenuThroughThePark) {
   ASSERT_TRUE(menu != nullptr && menu->isVisible());
   EXPECT_EQ(menu->LabCurrentStudent->text(), "Zed");
 
+  // Two visits: the student washes both cars, leaves, comes back and leaves at once.
   park.student.WaitFor(0.3)
       .Tap(Qt::Key_Return)
       .WaitUntil([] { return Globvars::ActivatedCount == 1; })
@@ -44,21 +46,31 @@ TEST(WholeProgram, FromTheMenuThroughThePark) {
       .Tap(Qt::Key_Return)
       .WaitUntil([] { return Globvars::ActivatedCount == 2; })
       .WaitUntil([] { return Globvars::ActivatedCount == 0; })  // the Car Wash begins again
+      .Tap(Qt::Key_Escape)
+      .WaitFor(0.3)
       .Tap(Qt::Key_Escape);
-  QTest::mouseClick(menu->ImageEnter, Qt::LeftButton);
-  EXPECT_TRUE(menu->ImageEnter->PicturePath().endsWith("zemi_loading.jpg"));
-  EXPECT_FALSE(menu->isEnabled());
-  QCoreApplication::processEvents();  // the park runs here, until the student leaves
-  QCoreApplication::processEvents();  // the menu's activation
-
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    QTest::mouseClick(menu->ImageEnter, Qt::LeftButton);
+    EXPECT_TRUE(menu->ImageEnter->PicturePath().endsWith("zemi_loading.jpg"));
+    EXPECT_FALSE(menu->isEnabled());
+    QCoreApplication::processEvents();  // the park runs here, until the student leaves
+    QCoreApplication::processEvents();  // the menu's activation
+    EXPECT_TRUE(LoadedFormAnimation() == nullptr || !LoadedFormAnimation()->isVisible());
+    ASSERT_EQ(LoadedFormMain(), menu);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(menu->ImageEnter->PicturePath().endsWith("zemi_enter.jpg"));
+  }
   EXPECT_TRUE(park.student.Finished());
-  EXPECT_EQ(LoadedFormAnimation() == nullptr || !LoadedFormAnimation()->isVisible(), true);
-  ASSERT_EQ(LoadedFormMain(), menu);
-  EXPECT_TRUE(menu->isEnabled());
-  EXPECT_TRUE(menu->ImageEnter->PicturePath().endsWith("zemi_enter.jpg"));
+  int splashes = 0;
+  for (const auto& record : Sound::EffectJournal()) splashes += record.name == "zemi_splash.wav";
+  EXPECT_EQ(splashes, 1);
   const QString stats = park.folder.Read("Zed.sta");
   EXPECT_TRUE(stats.contains("Access Method: Step Scanning\r\n")) << stats.toStdString();
   EXPECT_TRUE(stats.contains("Field of Choices: 2\r\n"));
   EXPECT_TRUE(stats.contains("Number of Presses = 2\r\n"));
   EXPECT_TRUE(stats.contains("Number of Incorrect Presses = 0\r\n"));
+  EXPECT_EQ(stats.count("Field of Choices"), 2);  // one block per visit
+  EXPECT_TRUE(stats.startsWith(QString(49, '=') + "\r\n"));
+  EXPECT_TRUE(stats.contains("Number of Presses = 0\r\n"));  // the second visit, newest first
 }

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QUrl>
 #include <cmath>
 
@@ -51,6 +53,29 @@ namespace {
 platform::WindowSlot<FormMain>& Slot() {
   static platform::WindowSlot<FormMain> slot;
   return slot;
+}
+
+// The play window and the options dialog, loaded; each one shows the main menu again when it
+// closes. A window unloads itself at its end and a later load makes a new one, which is
+// connected in its turn.
+FormAnimation& ParkWindow() {
+  static QPointer<FormAnimation> connected;
+  FormAnimation& park = LoadFormAnimation();
+  if (connected != &park) {
+    QObject::connect(&park, &FormAnimation::ParkLeft, &ShowMainMenu);
+    connected = &park;
+  }
+  return park;
+}
+
+FormOptions& OptionsWindow() {
+  static QPointer<FormOptions> connected;
+  FormOptions& options = LoadFormOptions();
+  if (connected != &options) {
+    QObject::connect(&options, &FormOptions::BackToMainMenu, &ShowMainMenu);
+    connected = &options;
+  }
+  return options;
 }
 
 // A picture that reacts to a click, showing one of the window's own design pictures.
@@ -125,7 +150,8 @@ void FormMain::CreateRoster(QWidget* frameMain) {
   ListLogon = new QListWidget(FrameLogonS);
   PlaceInTwips(ListLogon, 2505, 285, 1980, 840);
   Label(FrameLogonS, "Select a student by clicking on the name in the list  =========>", 135, 345, 2340, 810);
-  connect(ListLogon, &QListWidget::itemClicked, this, &FormMain::ListLogon_Click);
+  // A student is chosen by a click on the name or by the arrow keys in the list.
+  connect(ListLogon, &QListWidget::currentItemChanged, this, &FormMain::ListLogon_Click);
 
   FrameAddStudent = Frame(frameLogon, "Add a Student", QColor(128, 0, 0), Qt::white, 4815, 75, 4575, 1260);
   // One line up to the text box, as the arrow points at it.
@@ -171,9 +197,9 @@ void FormMain::CreateCredits() {
   FrameCredits->setFrameShape(QFrame::Box);
   PlaceInTwips(FrameCredits, 195, 135, 10125, 8730);
   QLabel* title = Label(FrameCredits, "Credits", 4200, 360, 1680, 600);
-  title->setFont(Arial(24, true));
+  title->setFont(Arial(24));
   Colour(title, QColor(0, 0, 192), QColor(255, 255, 0));
-  for (int top : {1080, 7560}) {
+  for (int top : {1080, 7560, 8370}) {
     auto* rule = new QFrame(FrameCredits);
     rule->setStyleSheet("background: rgb(255, 255, 0);");
     PlaceInTwips(rule, 600, top, 8925, 15);
@@ -215,13 +241,9 @@ void FormMain::Form_Activate() {
   LabCurrentStudent->setText(Globvars::CurrentStudent);
   SelectInRoster(Globvars::CurrentStudent);
   LoadOptions(Globvars::CurrentStudent);
-  const bool parkWindowIsNew = LoadedFormAnimation() == nullptr;
-  FormAnimation& park = LoadFormAnimation();
-  if (parkWindowIsNew) connect(&park, &FormAnimation::ParkLeft, &ShowMainMenu);
+  ParkWindow();
   init_arrays();
-  const bool optionsWindowIsNew = LoadedFormOptions() == nullptr;
-  FormOptions& options = LoadFormOptions();
-  if (optionsWindowIsNew) connect(&options, &FormOptions::BackToMainMenu, &ShowMainMenu);
+  OptionsWindow();
   setWindowTitle(QString());
   setGeometry(QGuiApplication::primaryScreen()->geometry());
   CentreInWindow(FrameMain);
@@ -240,6 +262,7 @@ void FormMain::CentreInWindow(QFrame* frame) {
 }
 
 void FormMain::SelectInRoster(const QString& name) {
+  const QSignalBlocker quiet(ListLogon);  // showing who is current chooses nobody
   const auto matches = ListLogon->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
   ListLogon->setCurrentItem(matches.isEmpty() ? nullptr : matches.first());
   if (matches.isEmpty()) ListLogon->clearSelection();
@@ -252,12 +275,12 @@ void FormMain::ImageEnter_Click() {
   platform::PumpEvents();
   // The menu stays loaded under the park, but takes no input until the park is left.
   setEnabled(false);
-  platform::ShowFullScreen(&LoadFormAnimation());
+  platform::ShowFullScreen(&ParkWindow());
 }
 
 void FormMain::ImageOptions_Click() {
   UnloadFormMain();
-  platform::ShowFullScreen(&LoadFormOptions());
+  platform::ShowFullScreen(&OptionsWindow());
 }
 
 void FormMain::ImageQuit_Click() { platform::EndProgram(0); }
@@ -273,7 +296,7 @@ void FormMain::ImageUserGuide_Click() { OpenInViewer(platform::ProgramPath("zemi
 
 void FormMain::CmdBalloons_Click() {
   Globvars::SessionStart = platform::SecondsSinceMidnight();
-  FormAnimation& park = LoadFormAnimation();
+  FormAnimation& park = ParkWindow();
   UnloadFormMain();
   platform::ShowFullScreen(&park);
 }

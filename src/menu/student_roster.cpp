@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QSignalBlocker>
 
 #include "menu/form_main.h"
 #include "platform/files.h"
@@ -37,6 +38,7 @@ QString ValidateStudentName(const QString& name) {
 }
 
 void FormMain::RefreshStudentList() {
+  const QSignalBlocker quiet(ListLogon);  // rebuilding the list chooses nobody
   ListLogon->clear();
   const QStringList files =
       QDir(platform::ProgramFolder()).entryList({"*.lgn"}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
