@@ -81,7 +81,11 @@ FormAnimation::FormAnimation() {
   Sound::SetBeforeBlockingSound([this] { ShowPlaced(); });
 }
 
-FormAnimation::~FormAnimation() { Sound::SetBeforeBlockingSound({}); }
+FormAnimation::~FormAnimation() {
+  // A window unloaded earlier may be deleted after a new one has installed its own hook.
+  FormAnimation* current = LoadedFormAnimation();
+  if (current == nullptr || current == this) Sound::SetBeforeBlockingSound({});
+}
 
 void FormAnimation::CreateControls() {
   Fill(PicTarget, this, WindowColour, true);
