@@ -12,22 +12,11 @@
 
 // With AnimationSpeed 0 the time is the drawing and the pumps alone.
 
-namespace {
-
-void ShowStage(FormAnimation& form) {
-  form.setGeometry(0, 0, 1024, 768);
-  form.show();
-  QCoreApplication::removePostedEvents(&form, QEvent::MetaCall);  // the stage without a park
-  QCoreApplication::processEvents();
-}
-
-}  // namespace
-
 // The washes of all three cars: each drives through the station to the right edge.
 static void BM_CarWashThreeCars(benchmark::State& state) {
   ParkFolder folder;
   FormAnimation form;
-  ShowStage(form);
+  ShowStageWithoutPark(&form);
   Options::AnimationSpeed = 0;
   Options::AccessMethod = Options::StepScanning;
   Options::MusicOption = Options::Off;
@@ -49,7 +38,7 @@ BENCHMARK(BM_CarWashThreeCars)->Unit(benchmark::kMillisecond);
 static void BM_WheelTurn(benchmark::State& state) {
   TestProgramFolder folder;
   FormAnimation form;
-  ShowStage(form);
+  ShowStageWithoutPark(&form);
   init_arrays();
   Options::AnimationSpeed = 0;
   Globvars::WheelRadius = 200;

@@ -55,28 +55,22 @@ platform::WindowSlot<FormMain>& Slot() {
   return slot;
 }
 
-// The play window and the options dialog, loaded; each one shows the main menu again when it
-// closes. A window unloads itself at its end and a later load makes a new one, which is
-// connected in its turn.
-FormAnimation& ParkWindow() {
-  static QPointer<FormAnimation> connected;
-  FormAnimation& park = LoadFormAnimation();
-  if (connected != &park) {
-    QObject::connect(&park, &FormAnimation::ParkLeft, &ShowMainMenu);
-    connected = &park;
+// Loads a window that shows the main menu again when it closes (its `closed` signal). A window
+// unloads itself at its end and a later load makes a new one, which is connected in its turn.
+template <typename Window>
+Window& LoadReturningToMenu(Window& (*load)(), void (Window::*closed)()) {
+  static QPointer<Window> connected;
+  Window& window = load();
+  if (connected != &window) {
+    QObject::connect(&window, closed, &ShowMainMenu);
+    connected = &window;
   }
-  return park;
+  return window;
 }
 
-FormOptions& OptionsWindow() {
-  static QPointer<FormOptions> connected;
-  FormOptions& options = LoadFormOptions();
-  if (connected != &options) {
-    QObject::connect(&options, &FormOptions::BackToMainMenu, &ShowMainMenu);
-    connected = &options;
-  }
-  return options;
-}
+FormAnimation& ParkWindow() { return LoadReturningToMenu(&LoadFormAnimation, &FormAnimation::ParkLeft); }
+
+FormOptions& OptionsWindow() { return LoadReturningToMenu(&LoadFormOptions, &FormOptions::BackToMainMenu); }
 
 // A picture that reacts to a click, showing one of the window's own design pictures.
 PictureBox* PictureButton(QWidget* parent, const QString& artwork, int left, int top, int width, int height) {
