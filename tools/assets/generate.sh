@@ -28,8 +28,10 @@ if [ -n "$missing" ]; then
     exit 1
 fi
 
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$here/build" --parallel
+# PARK_MEDIA_BUILD chooses another build folder, so that two people can generate at once.
+build=${PARK_MEDIA_BUILD:-$here/build}
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel
 mkdir -p "$root/assets"
 # Pictures are drawn without a screen; Qt wants a private runtime folder even so.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -37,5 +39,5 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
     export XDG_RUNTIME_DIR
 fi
-QT_QPA_PLATFORM=offscreen "$here/build/park_media" "$here/manifest" "$root/assets" \
+QT_QPA_PLATFORM=offscreen "$build/park_media" "$here/manifest" "$root/assets" \
     --design "$root/src/menu/design" "$@"
