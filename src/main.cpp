@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "menu/form_main.h"
+#include "stage/form_animation.h"
 
 // The program starts at the main menu and ends when the user quits there.
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName("Fairground Park");
+  EndOnTerminationRequest();
   ShowMainMenu();
   return QApplication::exec();
 }

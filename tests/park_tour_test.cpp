@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "activities/choice_cycle.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "sound/effects.h"
@@ -16,18 +17,28 @@
 
 namespace {
 
+using activity::ChoiceControl;
 using PictureCheck = std::function<void(FormAnimation& form, int field)>;
 
 struct TourStop {
   int activity;
+  ChoiceControl control;  // what the student clicks
   QString closingPhrase;
   PictureCheck picturesAtTheEnd;  // where the pictures stand when the activity is over
 };
+
+// The done mark is the yellow box drawn on the choice control from its top-left corner; in
+// simple cause and effect no mark is drawn.
+void ExpectMarked(PictureBox* box, const char* what, int i) {
+  const bool marked = box->grab().toImage().pixelColor(0, 0) == QColor(255, 255, 0);
+  EXPECT_EQ(marked, Options::AccessMethod != Options::CauseAndEffect) << what << " " << i << " done mark";
+}
 
 void CheckCarWash(FormAnimation& form, int field) {
   for (int i = 1; i <= field; ++i) {
     PictureBox* car = form.PicRocket[i];
     PictureBox* copy = form.PicProjectile[i];
+    ExpectMarked(car, "car", i);
     EXPECT_EQ(car->Left(), 3) << "car " << i;
     EXPECT_EQ(car->Top() + car->Height(), Globvars::RowY[i]) << "car " << i;
     EXPECT_TRUE(car->PicturePath().endsWith(Globvars::MotionPicture[i])) << "car " << i << " is clean";
@@ -38,7 +49,7 @@ void CheckCarWash(FormAnimation& form, int field) {
 }
 
 const TourStop Tour[] = {
-    {16, "barker_way_to_go.wav", CheckCarWash},
+    {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
 };
 
 struct Visit {
@@ -77,12 +88,13 @@ class ParkTour : public testing::TestWithParam<std::tuple<TourStop, Visit>> {
     };
   }
 
-  // Waits until the choice cycle waits for the next pick: the last animation is over.
-  ScriptedStudent& WaitForPick(int activated) {
-    return park.student.WaitUntil([activated] { return Globvars::ActivatedCount == activated; }).WaitFor(0.2);
+  // Waits until the animation of the student's next pick has returned, and a little more:
+  // a press made during an animation would be dropped.
+  void WaitForPick() {
+    park.student.WaitUntil([this, pick = ++picksScripted] { return park.picks >= pick; }).WaitFor(0.2);
   }
 
-  void ScriptPicks(const Visit& visit) {
+  void ScriptPicks(const TourStop& stop, const Visit& visit) {
     ScriptedStudent& student = park.student;
     student.WaitUntil([this] { return rounds == 1; }).WaitFor(0.2);
     for (int object = 1; object <= visit.field; ++object) {
@@ -90,21 +102,29 @@ class ParkTour : public testing::TestWithParam<std::tuple<TourStop, Visit>> {
         case Options::StepScanning:
           if (object > 1) student.Tap(Qt::Key_Space);
           student.Tap(Qt::Key_Return);
-          WaitForPick(object);
-          if (object == 1 && visit.field > 1) student.Tap(Qt::Key_Return).WaitFor(0.2);  // object 1 again
+          WaitForPick();
+          if (object == 1 && visit.field > 1) {  // object 1 again
+            student.Tap(Qt::Key_Return);
+            WaitForPick();
+          }
           break;
         case Options::MouseOrTouch:
-          student.Click([object] { return static_cast<QWidget*>(LoadedFormAnimation()->PicRocket[object]); });
-          WaitForPick(object);
+          student.Click([control = stop.control, object] {
+            return static_cast<QWidget*>(activity::ChoiceBox(*LoadedFormAnimation(), control, object));
+          });
+          WaitForPick();
           break;
         case Options::TimedScanning:
           student.WaitUntil([object] { return Globvars::ScanPos == object; }).Tap(Qt::Key_Return);
-          WaitForPick(object);
-          if (object == 1 && visit.field > 1) student.Tap(Qt::Key_Space).WaitFor(0.2);  // object 1 again
+          WaitForPick();
+          if (object == 1 && visit.field > 1) {  // object 1 again
+            student.Tap(Qt::Key_Space);
+            WaitForPick();
+          }
           break;
         case Options::CauseAndEffect:
           student.Tap(Qt::Key_Space);
-          WaitForPick(object);
+          WaitForPick();
           break;
       }
     }
@@ -112,6 +132,7 @@ class ParkTour : public testing::TestWithParam<std::tuple<TourStop, Visit>> {
   }
 
   ParkHarness park;
+  long picksScripted = 0;
   int rounds = 0;
   int activatedAtTheEnd = -1;
   bool allDone = true;
@@ -128,7 +149,7 @@ bool Played(const QString& name) {
 
 TEST_P(ParkTour, EveryObjectIsPlayedAndCounted) {
   const auto& [stop, visit] = GetParam();
-  ScriptPicks(visit);
+  ScriptPicks(stop, visit);
   CapturedStderr errors;
   ASSERT_TRUE(park.RunPark()) << "the park did not end";
   const bool scanning = visit.method == Options::StepScanning || visit.method == Options::TimedScanning;

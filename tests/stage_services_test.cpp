@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QScreen>
 
 #include "platform/clock.h"
@@ -35,6 +39,24 @@ struct PaintCounter : QObject {
   }
   int count = 0;
 };
+
+// The region each paint event of a widget asks to paint.
+struct PaintedRegion : QObject {
+  explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// Processor time this process has used, user and system, in seconds.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 QColor PixelOf(QWidget* widget, int x, int y) { return widget->grab().toImage().pixelColor(x, y); }
 
@@ -238,4 +260,29 @@ TEST_F(StageServices, WhatWasPlacedIsPaintedWithoutAPump) {
   form->ShowPlaced();
   EXPECT_EQ(paints.count, 1);
   EXPECT_EQ(box->pos(), QPoint(200, 201));
+}
+
+TEST_F(StageServices, WaitingOnTheRealClockLeavesTheProcessorIdle) {
+  platform::SetClockSource({});  // the real clock: the wait sleeps between events
+  QElapsedTimer wall;
+  wall.start();
+  const double before = ProcessorSeconds();
+  form->WaitSeconds(0.5);
+  const double used = ProcessorSeconds() - before;
+  EXPECT_GE(wall.elapsed(), 500);
+  EXPECT_LT(wall.elapsed(), 700);
+  EXPECT_LT(used, 0.1) << "the wait kept the processor busy";
+}
+
+TEST_F(StageServices, ADrawingOnTheWindowRepaintsOnlyWhatItCovers) {
+  QCoreApplication::processEvents();
+  PaintedRegion region(form);
+  form->DrawLine(QPointF(100, 200), QPointF(140, 260), Qt::red);
+  form->DrawBox(QPointF(300, 300), QPointF(310, 305), Qt::red);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(region.painted.contains(QRect(100, 200, 41, 61)));
+  EXPECT_TRUE(region.painted.contains(QRect(300, 300, 11, 6)));
+  EXPECT_FALSE(region.painted.contains(QPoint(0, 0)) || region.painted.contains(QPoint(1000, 700)))
+      << "the whole window was repainted";
+  EXPECT_EQ(PixelOf(form, 120, 230), QColor(Qt::red));
 }

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QTest>
+#include <csignal>
 
 #include "menu/form_main.h"
 #include "menu/form_options.h"
+#include "platform/files.h"
 #include "settings/globvars.h"
+#include "settings/options.h"
 #include "sound/effects.h"
 #include "stage/form_animation.h"
 #include "support/park_harness.h"
@@ -73,4 +76,33 @@ TEST(WholeProgram, FromTheMenuThroughThePark) {
   EXPECT_EQ(stats.count("Field of Choices"), 2);  // one block per visit
   EXPECT_TRUE(stats.startsWith(QString(49, '=') + "\r\n"));
   EXPECT_TRUE(stats.contains("Number of Presses = 0\r\n"));  // the second visit, newest first
+}
+
+// A logout or a shutdown (SIGTERM) during a visit leaves the park as Esc does, so the visit's
+// statistics are written, and then the program ends.
+TEST(WholeProgramDeathTest, ATerminationSignalLeavesTheParkAndEndsTheProgram) {
+  ParkHarness park;
+  // The program ends in a child process, which runs this test again from its start: it plays
+  // in the folder of the first run, which reads the statistics once the child has ended.
+  const char* const folderVariable = "PARK_TERMINATION_TEST_FOLDER";
+  if (!qEnvironmentVariableIsSet(folderVariable)) qputenv(folderVariable, park.folder.Path("").toUtf8());
+  EXPECT_EXIT(
+      {
+        platform::SetProgramFolder(qEnvironmentVariable(folderVariable));
+        Globvars::CurrentStudent = "Sam";
+        Options::AccessMethod = Options::StepScanning;
+        Options::FieldChoice = 1;
+        Options::MusicOption = Options::Off;
+        Options::StartActivity = 16;
+        Options::ActivityEnabled[16] = 1;
+        EndOnTerminationRequest();
+        park.student.WaitUntil([] { return Globvars::ActivatedCount == 0 && Globvars::ScanPos == 1; })
+            .WaitFor(0.5)
+            .Do([] { std::raise(SIGTERM); });
+        park.RunPark();
+        std::_Exit(3);  // the park was left but the program did not end
+      },
+      testing::ExitedWithCode(0), "");
+  const QString stats = park.folder.Read("Sam.sta");
+  EXPECT_TRUE(stats.contains("Number of Presses = 0\r\n")) << stats.toStdString();
 }

@@ -2,12 +2,28 @@
 
 #include <cmath>
 
+#include "activities/choice_cycle.h"
+#include "platform/clock.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
+#include "sound/effects.h"
 #include "sound/killtime.h"
 #include "sound/music.h"
 
 namespace activity {
+namespace {
+
+std::function<void(double)>& DelayObserver() {
+  static std::function<void(double)> observer;
+  return observer;
+}
+
+void ShowFittedAround(PictureBox* frame, QRectF around) {
+  FitFrame(frame, around);
+  frame->show();
+}
+
+}  // namespace
 
 AnimationFrame::AnimationFrame(FormAnimation& form, int16_t object) : form_(form), object_(object) {}
 
@@ -38,16 +54,36 @@ void AnimationFrame::ShowTouchScanAgain() {
   if (touchScanWasShown_) form_.PicTouchScan[object_]->show();
 }
 
+void AnimationFrame::ShowScanAgainAround(QRectF around) {
+  if (scanWasShown_) ShowFittedAround(form_.PicScan, around);
+}
+
+void AnimationFrame::ShowTouchScanAgainAround(QRectF around) {
+  if (touchScanWasShown_) ShowFittedAround(form_.PicTouchScan[object_], around);
+}
+
 void AnimationFrame::Finish() {
   form_.Pump();
-  Sound::ResumeMusic();
+  ResumeMusic();
+}
+
+void AnimationFrame::ResumeMusic() { Sound::ResumeMusic(); }
+
+void AnimationFrame::Leave() {
+  Sound::StopWav();
+  ResumeMusic();
 }
 
 QPoint StartOf(const PictureBox* mover) {
   return QPoint(static_cast<int16_t>(std::nearbyint(mover->Left())), static_cast<int16_t>(std::nearbyint(mover->Top())));
 }
 
-void AnimationDelay(double factor) { KillTime(static_cast<double>(Options::AnimationSpeed) * factor); }
+void AnimationDelay(double factor) {
+  if (DelayObserver()) DelayObserver()(factor);
+  KillTime(static_cast<double>(Options::AnimationSpeed) * factor);
+}
+
+void SetDelayObserver(std::function<void(double)> observer) { DelayObserver() = std::move(observer); }
 
 void MotionStep(FormAnimation& form, double factor) {
   form.ShowPlaced();
@@ -55,13 +91,53 @@ void MotionStep(FormAnimation& form, double factor) {
   form.Pump();
 }
 
-void MoveWhile(FormAnimation& form, PictureBox* mover, float dx, float dy, const std::function<bool()>& keepGoing,
+void StepWhile(FormAnimation& form, const std::function<bool()>& keepGoing, const std::function<void()>& step,
                double factor) {
   while (keepGoing()) {
-    mover->Move(mover->Left() + dx, mover->Top() + dy);
+    step();
     MotionStep(form, factor);
   }
 }
+
+void StepTimes(FormAnimation& form, int steps, const std::function<void()>& step, double factor) {
+  for (int done = 0; done < steps; ++done) {
+    step();
+    MotionStep(form, factor);
+  }
+}
+
+bool StepWhileStaying(FormAnimation& form, const std::function<bool()>& keepGoing, const std::function<void()>& step,
+                      double factor) {
+  while (keepGoing()) {
+    step();
+    MotionStep(form, factor);
+    if (!StudentStays()) return false;
+  }
+  return true;
+}
+
+bool StudentStays() { return Globvars::ExitRequest != 1; }
+
+void MoveWhile(FormAnimation& form, PictureBox* mover, float dx, float dy, const std::function<bool()>& keepGoing,
+               double factor) {
+  StepWhile(form, keepGoing, [=] { mover->Move(mover->Left() + dx, mover->Top() + dy); }, factor);
+}
+
+void RiseToUnderside(FormAnimation& form, PictureBox* mover, const PictureBox* target, double factor) {
+  MoveWhile(form, mover, 0, -1, [=] { return target->Top() + target->Height() < mover->Top(); }, factor);
+}
+
+void Flip(FormAnimation& form, int16_t i, const QString& sound) {
+  Sound::PlayWav(sound, "DONT_LOOP");
+  form.AnimateBaseFrames(i);
+}
+
+void FlipBack(FormAnimation& form, int16_t i, const QString& sound) {
+  Sound::PlayWav(sound, "DONT_LOOP");
+  form.AnimateBaseFramesBack(i);
+}
+
+void PumpFor(FormAnimation& form, double seconds) { form.WaitFrom(platform::SecondsSinceMidnight(), seconds); }
 
 void DrawBlackBox(PictureBox* box) { box->DrawBox(QPointF(0, 0), QPointF(box->Width(), box->Height()), Qt::black); }
 

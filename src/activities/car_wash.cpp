@@ -67,11 +67,7 @@ void PlaceCarWashScene(FormAnimation& form) {
     form.PicTarget[i]->BringToFront();
   }
   for (int i = 1; i <= FieldSize; ++i) {
-    PictureBox* line = form.PicDivide[i];
-    line->Move(1, form.PicTarget[i]->Top() + form.PicTarget[i]->Height());
-    line->SetWidth(W);
-    line->SetHeight(3);
-    line->show();
+    activity::ShowLaneLine(form, i, form.PicTarget[i]->Top() + form.PicTarget[i]->Height());
   }
 }
 

@@ -13,21 +13,42 @@ using Globvars::ScanPos;
 
 float Now() { return platform::SecondsSinceMidnight(); }
 
-// One pump of the event queue; false when the student asked to leave.
+std::function<void()>& PickObserver() {
+  static std::function<void()> observer;
+  return observer;
+}
+
+// One pump of the event queue, sleeping while nothing happens; false when the student asked
+// to leave.
 bool WaitPass(FormAnimation& form) {
-  form.Pump();
+  form.PumpWhileWaiting();
   return Globvars::ExitRequest != 1;
+}
+
+void Pick(const ChoiceCycle& cycle) {
+  cycle.animate(ScanPos);
+  if (PickObserver()) PickObserver()();
+}
+
+// The frame around object k, with the activity's own steps around the raise.
+void Frame(FormAnimation& form, const ChoiceCycle& cycle, PictureBox* frame, int k) {
+  PictureBox* object = ChoiceBox(form, cycle.control, k);
+  FitFrame(frame, object->Geometry());
+  if (cycle.beforeRaise) cycle.beforeRaise(k);
+  object->BringToFront();
+  if (cycle.afterRaise) cycle.afterRaise(k);
+  frame->show();
 }
 
 void StepHighlight() { ScanPos = static_cast<int16_t>(ScanPos + 1 > Globvars::FieldSize ? 1 : ScanPos + 1); }
 
-void PlaceFrames(FormAnimation& form, ChoiceControl control) {
+void PlaceFrames(FormAnimation& form, const ChoiceCycle& cycle) {
   switch (Options::AccessMethod) {
     case Options::MouseOrTouch:
-      for (int i = 1; i <= Globvars::FieldSize; ++i) FrameAround(form.PicTouchScan[i], ChoiceBox(form, control, i));
+      for (int i = 1; i <= Globvars::FieldSize; ++i) Frame(form, cycle, form.PicTouchScan[i], i);
       break;
     case Options::StepScanning:
-    case Options::TimedScanning: FrameAround(form.PicScan, ChoiceBox(form, control, ScanPos)); break;
+    case Options::TimedScanning: Frame(form, cycle, form.PicScan, ScanPos); break;
     default: break;
   }
 }
@@ -42,11 +63,11 @@ bool StepScanning(FormAnimation& form, const ChoiceCycle& cycle) {
       if (Globvars::SpaceHit == 1) {
         StepHighlight();
         Globvars::SpaceHit = 0;
-        FrameAround(form.PicScan, ChoiceBox(form, cycle.control, ScanPos));
+        Frame(form, cycle, form.PicScan, ScanPos);
         form.ScanFeedback(ScanPos);
       }
     }
-    cycle.animate(ScanPos);
+    Pick(cycle);
     Globvars::EnterHit = 0;
   }
   return true;
@@ -67,7 +88,7 @@ bool MouseOrTouch(FormAnimation& form, const ChoiceCycle& cycle) {
     }
     ScanPos = Globvars::ClickedIndex;
     form.ScanFeedback(ScanPos);
-    cycle.animate(ScanPos);
+    Pick(cycle);
     Globvars::ClickedIndex = 0;
     Globvars::LastActivity = Now();
   }
@@ -83,12 +104,12 @@ bool TimedScanning(FormAnimation& form, const ChoiceCycle& cycle) {
       if (platform::ElapsedSince(Globvars::ScanStart) > Options::ScanTime) {
         StepHighlight();
         if (cycle.beforeTimedScanStep) cycle.beforeTimedScanStep();
-        FrameAround(form.PicScan, ChoiceBox(form, cycle.control, ScanPos));
+        Frame(form, cycle, form.PicScan, ScanPos);
         Globvars::ScanStart = Now();
         form.ScanFeedback(ScanPos);
       }
     }
-    cycle.animate(ScanPos);
+    Pick(cycle);
     Globvars::EnterHit = 0;
     Globvars::SpaceHit = 0;
   }
@@ -105,7 +126,7 @@ bool CauseAndEffect(FormAnimation& form, const ChoiceCycle& cycle) {
       form.PromptIfIdle();
     }
     ++ScanPos;
-    cycle.animate(ScanPos);
+    Pick(cycle);
     Globvars::SpaceHit = 0;
     Globvars::EnterHit = 0;
   }
@@ -146,10 +167,14 @@ PictureBox* ChoiceBox(FormAnimation& form, ChoiceControl control, int i) {
   return nullptr;
 }
 
+void FitFrame(PictureBox* frame, QRectF around) {
+  frame->SetWidth(static_cast<float>(around.width()) + 6);
+  frame->SetHeight(static_cast<float>(around.height()) + 6);
+  frame->Move(static_cast<float>(around.left()) - 3, static_cast<float>(around.top()) - 3);
+}
+
 void FrameAround(PictureBox* frame, PictureBox* object) {
-  frame->SetWidth(object->Width() + 6);
-  frame->SetHeight(object->Height() + 6);
-  frame->Move(object->Left() - 3, object->Top() - 3);
+  FitFrame(frame, object->Geometry());
   object->BringToFront();
   frame->show();
 }
@@ -158,9 +183,11 @@ void PlayChoiceCycle(FormAnimation& form, const ChoiceCycle& cycle) {
   Globvars::SpaceUp = 1;
   Globvars::EnterUp = 1;
   ScanPos = 1;
-  PlaceFrames(form, cycle.control);
+  PlaceFrames(form, cycle);
   form.AnnounceActivity();
   if (WaitForPicks(form, cycle)) Finale(form, cycle.closingPhrase);
 }
+
+void SetPickObserver(std::function<void()> observer) { PickObserver() = std::move(observer); }
 
 }  // namespace activity

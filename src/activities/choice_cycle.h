@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -25,13 +26,26 @@ struct ChoiceCycle {
   // Runs at each step of the timed scan, after the highlight's object has moved on and before
   // the highlight is placed around it.
   std::function<void()> beforeTimedScanStep = {};
+  // Run at every framing of object k (each touch frame, the first highlight, every move of
+  // the highlight), once the frame is fitted: just before and just after the object is
+  // brought to the front.
+  std::function<void(int k)> beforeRaise = {};
+  std::function<void(int k)> afterRaise = {};
 };
 
-// The frame around `object`: 6 pixels larger, 3 up and to the left, with the object in front.
+// Fits `frame` around `around`: 6 pixels larger, 3 up and to the left. It neither shows the
+// frame nor changes the stacking.
+void FitFrame(PictureBox* frame, QRectF around);
+
+// The frame around `object`, fitted, the object brought in front of it, and shown.
 void FrameAround(PictureBox* frame, PictureBox* object);
 
 // Places the frames, introduces the activity, waits for the picks and plays the finale.
 // Returns at once when the student asks to leave while it waits.
 void PlayChoiceCycle(FormAnimation& form, const ChoiceCycle& cycle);
+
+// Tests learn here that a pick's animation has returned (an activity may count the object
+// before its animation ends); an empty function removes the observer.
+void SetPickObserver(std::function<void()> observer);
 
 }  // namespace activity

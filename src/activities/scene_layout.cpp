@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "platform/pump.h"
+#include "platform/files.h"
+#include "platform/picture_box.h"
 #include "platform/screen_metrics.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -50,6 +51,38 @@ void CoverScreen(FormAnimation& form) {
   form.setGeometry(0, 0, platform::ScreenWidthPixels(), platform::ScreenHeightPixels());
   Globvars::ScreenWidthPx = RoundedToPixel(platform::ScreenWidthTwips() / platform::TwipsPerPixelX());
   Globvars::ScreenHeightPx = RoundedToPixel(platform::ScreenHeightTwips() / platform::TwipsPerPixelY());
+}
+
+void CentreOnColumn(PictureBox* box, int i) { box->SetLeft(Globvars::ColumnX[i] - box->Width() / 2); }
+
+void PlaceColumnBars(FormAnimation& form) {
+  for (int i = 2; i <= Globvars::FieldSize; ++i) {
+    PictureBox* bar = form.PicDivide[i];
+    const int16_t pitch = static_cast<int16_t>(Globvars::ColumnX[i] - Globvars::ColumnX[i - 1]);
+    bar->Move(Globvars::ColumnX[i - 1] + pitch / 2.0f, 1);
+    bar->SetWidth(6);
+    bar->SetHeight(Globvars::ScreenHeightPx);
+    bar->show();
+  }
+}
+
+void ShowLaneLine(FormAnimation& form, int i, float top) {
+  PictureBox* line = form.PicDivide[i];
+  line->Move(1, top);
+  line->SetWidth(Globvars::ScreenWidthPx);
+  line->SetHeight(3);
+  line->show();
+}
+
+void LoadKeepingItsSize(PictureBox* box, const QString& name) {
+  box->SetAutoSize(true);
+  box->LoadPicture(platform::ProgramPath(name));
+  box->SetAutoSize(false);
+}
+
+void SwapInIfPresent(PictureBox* box, const QString& name) {
+  const QString path = platform::ProgramPath(name);
+  if (platform::IsOrdinaryFile(path)) box->LoadPicture(path);
 }
 
 }  // namespace activity

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
 class FormAnimation;
+class PictureBox;
 
 // The scene layout every activity's setup shares: the row or column of each object as a
 // fraction of the screen's size, for a field of three, two or one object.
@@ -27,5 +29,24 @@ void LayoutColumns(const Fractions& fractions);
 // The first steps of every run: the play window covers the screen, and ScreenWidthPx and
 // ScreenHeightPx take the screen's size in pixels.
 void CoverScreen(FormAnimation& form);
+
+// Centres the box on the line ColumnX(i) (its Left keeps the half pixel of an odd width).
+void CentreOnColumn(PictureBox* box, int i);
+
+// The bars between the columns of objects 1 to FieldSize: PicDivide(i), 6 pixels wide and
+// the screen's height, its left edge exactly midway between the centres of columns i - 1
+// and i.
+void PlaceColumnBars(FormAnimation& form);
+
+// The line PicDivide(i) along a row, 3 pixels high across the screen's width, its top at `top`.
+void ShowLaneLine(FormAnimation& form, int i, float top);
+
+// Loads the picture `name` of the program folder and takes its size, which the box then
+// keeps whatever it shows later.
+void LoadKeepingItsSize(PictureBox* box, const QString& name);
+
+// Loads the picture `name` only when a file of exactly that name (letter case included) is in
+// the program folder; otherwise the box keeps its picture and nothing is said.
+void SwapInIfPresent(PictureBox* box, const QString& name);
 
 }  // namespace activity

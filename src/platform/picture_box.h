@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -23,6 +24,7 @@ class PictureBox : public QWidget {
   float Top() const { return top_; }
   float Width() const { return width_; }
   float Height() const { return height_; }
+  QRectF Geometry() const { return QRectF(left_, top_, width_, height_); }
   void SetLeft(float left);
   void SetTop(float top);
   void SetWidth(float width);

@@ -3,7 +3,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cmath>
+
+#include "platform/clock.h"
 
 namespace platform {
 namespace {
@@ -18,6 +23,20 @@ std::function<void()>& Observer() {
 void PumpEvents() {
   if (Observer()) Observer()();
   QCoreApplication::processEvents();
+}
+
+void PumpEventsWaiting(double maxSeconds) {
+  if (!ClockRunsByItself() || maxSeconds <= 0) {
+    PumpEvents();
+    return;
+  }
+  if (Observer()) Observer()();
+  // The timer ends the sleep when no event comes sooner.
+  QTimer wake;
+  wake.setTimerType(Qt::PreciseTimer);
+  wake.setSingleShot(true);
+  wake.start(std::chrono::milliseconds(std::max(1L, std::lround(maxSeconds * 1000))));
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void PaintPending(QWidget* window) {

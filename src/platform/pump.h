@@ -10,6 +10,16 @@ namespace platform {
 // Handles every event waiting in the queue (input, painting) and returns.
 void PumpEvents();
 
+// A pass of a loop that waits for the student or for the clock: handles every event waiting
+// in the queue, and when none is waiting sleeps until one arrives, or for `maxSeconds` at
+// most, so that waiting does not keep a processor busy. While a test drives the clock it
+// never sleeps: no real time has to pass there.
+void PumpEventsWaiting(double maxSeconds);
+
+// The longest a wait pass sleeps: short enough that the timed scan's steps and the idle
+// prompt keep their time.
+constexpr double WaitPassSleep = 0.005;
+
 // Paints what has changed in `window` now, without handling any input: what the code has
 // placed is on the screen before a busy-wait or a blocking sound begins.
 void PaintPending(QWidget* window);

@@ -28,6 +28,9 @@ void ChooseSoundFont() {
 }
 
 bool Open() {
+  // SDL would take SIGTERM and SIGINT for an event queue the program never reads, and a
+  // logout could no longer end it; the program handles them itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "No sound: the audio system could not start (%s)\n", SDL_GetError());
     return false;

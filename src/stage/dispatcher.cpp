@@ -1,3 +1,5 @@
+#include "platform/message_box.h"
+#include "platform/termination.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "sound/effects.h"
@@ -49,4 +51,14 @@ void FormAnimation::LeavePark() {
   Sound::StopWav();
   WriteSessionStats();
   Globvars::ExitRequest = 0;
+}
+
+void EndOnTerminationRequest() {
+  platform::OnTerminationRequest([] {
+    FormAnimation* park = LoadedFormAnimation();
+    if (park == nullptr || !park->ParkRunning()) platform::EndProgram(0);
+    Globvars::ExitRequest = 1;
+    Globvars::SkipActivity = 0;  // a skip pressed just before would keep the park going
+    QObject::connect(park, &FormAnimation::ParkLeft, [] { platform::EndProgram(0); });
+  });
 }

@@ -167,14 +167,15 @@ void FormAnimation::ShowExitLinkMid() {
 void FormAnimation::HideExitLink() { LabelExitLink->hide(); }
 
 void FormAnimation::DrawLine(QPointF from, QPointF to, QColor color) {
-  DrawOnSurface(color, [&](QPainter& painter) { painter.drawLine(from, to); });
+  DrawOnSurface(color, QRectF(from, to), [&](QPainter& painter) { painter.drawLine(from, to); });
 }
 
 void FormAnimation::DrawBox(QPointF corner1, QPointF corner2, QColor color) {
-  DrawOnSurface(color, [&](QPainter& painter) { painter.drawRect(QRectF(corner1, corner2).normalized()); });
+  const QRectF box = QRectF(corner1, corner2).normalized();
+  DrawOnSurface(color, box, [&](QPainter& painter) { painter.drawRect(box); });
 }
 
-void FormAnimation::DrawOnSurface(QColor color, const std::function<void(QPainter&)>& draw) {
+void FormAnimation::DrawOnSurface(QColor color, QRectF bounds, const std::function<void(QPainter&)>& draw) {
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
   if (surface_.size() != screen) {
     surface_ = QImage(screen, QImage::Format_RGB32);
@@ -184,7 +185,8 @@ void FormAnimation::DrawOnSurface(QColor color, const std::function<void(QPainte
   painter.setPen(QPen(color, 1));
   draw(painter);
   ++drawnStrokes_;
-  update();
+  // A pen of one pixel reaches at most a pixel past the shape's corners.
+  update(bounds.normalized().adjusted(-2, -2, 2, 2).toAlignedRect());
 }
 
 void FormAnimation::ClearDrawing() {
@@ -203,6 +205,8 @@ void FormAnimation::paintEvent(QPaintEvent* event) {
 }
 
 void FormAnimation::Pump() { platform::PumpEvents(); }
+
+void FormAnimation::PumpWhileWaiting(double maxSeconds) { platform::PumpEventsWaiting(maxSeconds); }
 
 void FormAnimation::ShowPlaced() { platform::PaintPending(this); }
 

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/picture_box.h"
+#include "platform/pump.h"
 #include "settings/fixed_array.h"
 
 // The label at the right edge of the stage that tells how to leave the park. It reacts only
@@ -78,7 +79,10 @@ class FormAnimation : public QWidget {
   void OutlineRocket(int16_t index);
   void OutlineBase(int16_t index);
   void OutlineProjectile(int16_t index);
-  void WaitSeconds(double seconds);
+  void WaitSeconds(double seconds);  // stamps WaitStart
+  // Pumps, sleeping between events, until `seconds` have passed since `stamp` (seconds since
+  // midnight; the wait ends across midnight too).
+  void WaitFrom(float stamp, double seconds);
 
   // Frame series: frame n of element `index` is the stem, n and ".jpg".
   void AnimateBaseFrames(int16_t index);
@@ -96,6 +100,9 @@ class FormAnimation : public QWidget {
 
   // One pump of the event queue, and painting what was placed before a delay or a sound.
   void Pump();
+  // One pass of a loop that waits for the student: as Pump, but with nothing to handle it
+  // sleeps until the next event, `maxSeconds` at most.
+  void PumpWhileWaiting(double maxSeconds = platform::WaitPassSleep);
   void ShowPlaced();
 
   bool ParkRunning() const { return parkRunning_; }
@@ -122,7 +129,8 @@ class FormAnimation : public QWidget {
   void OutlinePicture(PictureBox* box);
   void AnimateSeries(PictureBox* box, const QString& stem, int first, int last, double hold, bool pumpAfter);
 
-  void DrawOnSurface(QColor color, const std::function<void(QPainter&)>& draw);
+  // Draws on the surface and repaints only the part of the window that `bounds` covers.
+  void DrawOnSurface(QColor color, QRectF bounds, const std::function<void(QPainter&)>& draw);
 
   // What is drawn on the window stays drawn: lines and boxes go into this picture at once, and
   // painting shows it under the pictures, however many strokes it holds.
@@ -138,6 +146,11 @@ class FormAnimation : public QWidget {
 FormAnimation& LoadFormAnimation();
 FormAnimation* LoadedFormAnimation();  // null when not loaded
 void UnloadFormAnimation();
+
+// From now on a request from outside to end the program (a logout, a shutdown, Ctrl+C) ends
+// it as the student would: a park visit is left as Esc leaves it, with its statistics
+// written, and then the program ends.
+void EndOnTerminationRequest();
 
 // Converts a colour of the shared state (red in the lowest byte) for drawing.
 QColor ColourOf(int32_t colour);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "settings/globvars.h"
@@ -134,5 +136,11 @@ void FormAnimation::OutlineProjectile(int16_t index) { OutlinePicture(PicProject
 
 void FormAnimation::WaitSeconds(double seconds) {
   Globvars::WaitStart = platform::SecondsSinceMidnight();
-  while (platform::ElapsedSince(Globvars::WaitStart) < seconds) Pump();
+  WaitFrom(Globvars::WaitStart, seconds);
+}
+
+void FormAnimation::WaitFrom(float stamp, double seconds) {
+  for (double left = seconds - platform::ElapsedSince(stamp); left > 0; left = seconds - platform::ElapsedSince(stamp)) {
+    PumpWhileWaiting(std::min(platform::WaitPassSleep, left));
+  }
 }

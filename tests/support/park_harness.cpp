@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "activities/choice_cycle.h"
+#include "activities/wheel.h"
 #include "platform/clock.h"
 #include "platform/pump.h"
 #include "stage/form_animation.h"
@@ -154,6 +156,8 @@ void ScriptedStudent::OnPump() {
 }
 
 ParkHarness::ParkHarness() {
+  init_arrays();
+  activity::SetPickObserver([this] { ++picks; });
   platform::SetPumpObserver([this] {
     ++pumps;
     clock.Advance(clock.stepPerPump);
@@ -167,6 +171,7 @@ ParkHarness::ParkHarness() {
 
 ParkHarness::~ParkHarness() {
   platform::SetPumpObserver({});
+  activity::SetPickObserver({});
   delete form_.data();
 }
 

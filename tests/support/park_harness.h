@@ -72,8 +72,10 @@ class ScriptedStudent {
 };
 
 // The whole set-up for a test of the park: a park folder, a fake clock, the scripted student
-// acting at every pump, and the play window. A pump limit guards against a park that never
-// ends: past it the student asks to leave with Esc, over and over, and the test fails.
+// acting at every pump, and the play window, with the degree tables filled as the main menu
+// fills them. `picks` counts the animations that have returned. A pump limit guards against
+// a park that never ends: past it the student asks to leave with Esc, over and over, and the
+// test fails.
 class ParkHarness {
  public:
   ParkHarness();
@@ -88,6 +90,7 @@ class ParkHarness {
   FakeClock clock;
   ScriptedStudent student;
   long pumps = 0;
+  long picks = 0;
   long pumpLimit = 200000;
 
  private:
