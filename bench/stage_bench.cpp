@@ -9,23 +9,33 @@
 
 // One animation step as the activities make it: a 200 x 120 picture moves one pixel and the
 // event queue is pumped once (which paints it), on a 1024 x 768 stage. The busy-wait delay
-// that follows a step is not part of it.
+// that follows a step is not part of it. With range(0) = 1 the picture moves behind a
+// 300 x 190 one, as a car drives through the wash or a prize slides out of its cart: the
+// park's usual case, where every step repaints both.
 static void BM_AnimationStep(benchmark::State& state) {
   TestProgramFolder folder;
   WriteJpeg(folder.Path("car.jpg"), 200, 120, QColor(200, 30, 30));
+  WriteJpeg(folder.Path("station.jpg"), 300, 190, QColor(30, 30, 200));
   FormAnimation form;
   ShowStageWithoutPark(&form);
   PictureBox* box = form.PicRocket[1];
   box->LoadPicture(folder.Path("car.jpg"));
   box->Move(0, 300);
   box->show();
+  if (state.range(0) == 1) {
+    PictureBox* cover = form.PicTarget[1];
+    cover->LoadPicture(folder.Path("station.jpg"));
+    cover->Move(250, 270);
+    cover->show();
+    cover->BringToFront();
+  }
   QCoreApplication::processEvents();
 
   float left = 0;
   for (auto _ : state) {
-    left = left >= 800 ? 0 : left + 1;
+    left = left >= 600 ? 0 : left + 1;
     box->SetLeft(left);
     form.Pump();
   }
 }
-BENCHMARK(BM_AnimationStep)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnimationStep)->ArgName("behind")->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -8,6 +8,7 @@
 
 #include "platform/message_box.h"
 #include "sound/effects.h"
+#include "sound/journal_capacity.h"
 #include "support/program_folder.h"
 #include "support/media_files.h"
 
@@ -50,6 +51,15 @@ TEST_F(Effects, JournalRecordsWhatWasStarted) {
   EXPECT_FALSE(journal[2].found);
   EXPECT_EQ(journal[3].name, "com_stop.wav");
   EXPECT_EQ(journal[3].mode, "DONT_LOOP");
+}
+
+TEST_F(Effects, TheJournalKeepsTheMostRecentRecordsOnly) {
+  const std::size_t played = Sound::JournalCapacity + 10;
+  for (std::size_t i = 0; i < played; ++i) Sound::PlayWavWait(QString("absent %1").arg(i), "DONT_LOOP");
+  const auto& journal = Sound::EffectJournal();
+  ASSERT_EQ(journal.size(), Sound::JournalCapacity);
+  EXPECT_EQ(journal.front().name, "absent 10");
+  EXPECT_EQ(journal.back().name, QString("absent %1").arg(played - 1));
 }
 
 TEST_F(Effects, OnlyTheExactWordLoopRepeats) {

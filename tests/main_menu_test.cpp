@@ -221,6 +221,8 @@ TEST_F(MainMenu, TheRosterListsSettingsFilesByName) {
   folder.Write("zed.lgn", " 1 \r\n");
   folder.Write("Amy.lgn", " 1 \r\n");
   folder.Write("notes.txt", "");
+  folder.Write("Bob.LGN", " 1 \r\n");  // another file than "Bob.lgn" here: not a student
+  folder.Write("Cy.Lgn", " 1 \r\n");
   menu->RefreshStudentList();
   EXPECT_EQ(Roster(), (QStringList{"Amy", "default", "zed"}));
 }

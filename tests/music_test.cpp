@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
+#include "sound/journal_capacity.h"
 #include "sound/music.h"
 #include "support/program_folder.h"
 
@@ -149,4 +150,15 @@ TEST_F(Music, WithMusicOffNothingIsSentToThePlayer) {
   Sound::CheckMusicEnded();
   Sound::CloseAllMidi();
   EXPECT_TRUE(Sound::MusicJournal().empty());
+}
+
+TEST_F(Music, TheJournalKeepsTheMostRecentCommandsOnly) {
+  Sound::ResumeMusic();
+  for (std::size_t i = 1; i < Sound::JournalCapacity; ++i) Sound::PauseMusic();
+  ASSERT_EQ(Sound::MusicJournal().size(), Sound::JournalCapacity);
+  EXPECT_EQ(Sound::MusicJournal().front(), "resume");
+  Sound::CloseAllMidi();
+  EXPECT_EQ(Sound::MusicJournal().size(), Sound::JournalCapacity);
+  EXPECT_EQ(Count("resume"), 0);
+  EXPECT_EQ(Sound::MusicJournal().back(), "close");
 }

@@ -184,13 +184,46 @@ TEST_F(OptionsDialog, DamagedValuesSelectNoButtonAndAreKept) {
   // Values outside their groups select no button, sliders show the nearer end, the speed
   // stands within 0..999999999; an activity is on only with 1.
   const Settings damaged =
-      MakeSettings({0, 15, -7, 5, 0, 9, 3, -3, 17, 0}, [](int activity) { return activity == 3 ? 2 : 1; });
+      MakeSettings({0, 15, -7, 5, 0, 9, 3, -3, 4, 0}, [](int activity) { return activity == 3 ? 2 : 1; });
   FormOptions& form = Open(damaged);
   EXPECT_EQ(Shown(form),
-            MakeSettings({-1, 10, 0, -1, -1, -1, -1, 1, -1, -1}, [](int activity) { return activity != 3; }));
+            MakeSettings({-1, 10, 0, -1, -1, -1, -1, 1, 4, -1}, [](int activity) { return activity != 3; }));
   Click(form.CmdDone);
   EXPECT_TRUE(messages.isEmpty());
-  EXPECT_EQ(Saved(), MakeSettings({0, 10, 0, 5, 0, 9, 3, 1, 17, 0}, [](int activity) { return activity != 3; }));
+  EXPECT_EQ(Saved(), MakeSettings({0, 10, 0, 5, 0, 9, 3, 1, 4, 0}, [](int activity) { return activity != 3; }));
+}
+
+TEST_F(OptionsDialog, DoneRefusesWhenNoStartingActivityIsSelected) {
+  const QString unchecked = "Error:  The activity corresponding to the starting activity is unchecked";
+  const struct {
+    const char* what;
+    QByteArray file;
+  } cases[] = {
+      // A refused load leaves every setting 0: no activity on, none starting.
+      {"a settings file that cannot be loaded", "damaged"},
+      {"a starting activity that does not exist", FileContent(MakeSettings({2, 3, 100, 3, 1, 2, 1, 5, 17, 1},
+                                                                           [](int) { return 1; }))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.Write("Kim.lgn", c.file);
+    messages.clear();
+    CapturedStderr errors;
+    FormOptions& form = Open();
+    QSignalSpy backToMenu(&form, &FormOptions::BackToMainMenu);
+    ASSERT_EQ(SelectedIndex(form.OptionStartSeg), -1);
+    form.CheckSeg[2]->setChecked(true);
+    Click(form.CmdDone);
+    EXPECT_EQ(messages, QStringList{unchecked});
+    EXPECT_EQ(folder.Read("Kim.lgn"), c.file);
+    EXPECT_EQ(backToMenu.count(), 0);
+
+    Click(form.OptionStartSeg[2]);
+    Click(form.CmdDone);
+    EXPECT_EQ(Saved()[8], 2);
+    EXPECT_EQ(Saved()[11], 1);
+    EXPECT_EQ(backToMenu.count(), 1);
+  }
 }
 
 TEST_F(OptionsDialog, DoneRefusesAnUncheckedStartingActivity) {

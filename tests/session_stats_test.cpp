@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 
 #include "platform/clock.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "stage/session_stats.h"
+#include "support/planted_entries.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -103,6 +105,50 @@ TEST_F(SessionStats, AFailedWriteKeepsTheHistory) {
   }
   EXPECT_EQ(folder.Read("Sam.sta"), FirstBlock);
   EXPECT_TRUE(errors.Text().contains("Sam.sta"));
+  EXPECT_TRUE(errors.Text().contains(qt_error_string(EFBIG))) << errors.Text().toStdString();
+}
+
+// A statistics file or its copy that is not an ordinary file is neither read nor written, nor
+// anything through it; when the statistics cannot be read, no file is touched at all.
+TEST_F(SessionStats, OnlyOrdinaryFilesAreReadOrReplaced) {
+  for (const char* planted : {"Sam.sta", "Sam.tmp"}) {
+    for (const PlantedEntry& entry : NotOrdinaryEntries()) {
+      SCOPED_TRACE(std::string(planted) + " is " + entry.what);
+      TestProgramFolder own;
+      const OutsideFile outside;
+      const bool statsPlanted = QString(planted) == "Sam.sta";
+      own.Write(statsPlanted ? "Sam.tmp" : "Sam.sta", statsPlanted ? "old copy" : FirstBlock);
+      entry.plant(own, planted, outside.Path());
+      const QString kind = EntryKind(own.Path(planted));
+      CapturedStderr errors;
+      WriteSessionStats();
+      EXPECT_TRUE(errors.Text().contains(own.Path(planted))) << errors.Text().toStdString();
+      EXPECT_EQ(EntryKind(own.Path(planted)), kind);
+      EXPECT_TRUE(outside.Untouched());
+      if (statsPlanted) {
+        EXPECT_EQ(own.Read("Sam.tmp"), "old copy");
+      } else {
+        EXPECT_EQ(own.Read("Sam.sta"), FirstBlock + FirstBlock);  // the history goes on without its copy
+      }
+      EXPECT_EQ(QDir(own.Path("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 2);
+      Globvars::Presses = 12;
+      Globvars::IncorrectPresses = 2;
+    }
+  }
+}
+
+TEST_F(SessionStats, AStatisticsFileTooLargeToReadIsLeftAlone) {
+  folder.Write("Sam.tmp", "old copy");
+  {
+    QFile huge(folder.Path("Sam.sta"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(1) << 30));  // 1 GiB, all of it a hole
+  }
+  CapturedStderr errors;
+  WriteSessionStats();
+  EXPECT_TRUE(errors.Text().contains("Sam.sta"));
+  EXPECT_EQ(QFileInfo(folder.Path("Sam.sta")).size(), qint64(1) << 30);
+  EXPECT_EQ(folder.Read("Sam.tmp"), "old copy");
 }
 
 TEST(SessionStatsFormat, AccessMethodTexts) {

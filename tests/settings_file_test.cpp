@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <array>
+#include <cerrno>
 
 #include "settings/options.h"
 #include "settings/settings_file.h"
+#include "support/planted_entries.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -48,6 +50,9 @@ QByteArray FileOf(const Values& v) {
   for (int value : v) text += (value < 0 ? "-" : " ") + QByteArray::number(std::abs(value)) + " \r\n";
   return text;
 }
+
+// The sample's file with `line` where its speed line " 250000 " stands.
+QByteArray WithSpeedLine(const QByteArray& line) { return FileOf(Sample).replace(" 250000 ", line); }
 
 }  // namespace
 
@@ -112,17 +117,18 @@ TEST(SettingsFile, DamagedFilesChangeNothingAndSaySo) {
   };
   QByteArray overflow16 = FileOf(Sample);
   overflow16.replace(" 3 \r\n", " 32768 \r\n");
-  QByteArray overflow32 = FileOf(Sample);
-  overflow32.replace(" 250000 ", " 2147483648 ");
-  QByteArray fraction = FileOf(Sample);
-  fraction.replace(" 250000 ", " 2.5 ");
   const Case cases[] = {
       {"missing", "", false},
       {"25 numbers", FileOf(Sample).left(FileOf(Sample).lastIndexOf(" 1 \r\n")), true},
       {"empty", "", true},
       {"16-bit overflow", overflow16, true},
-      {"32-bit overflow", overflow32, true},
-      {"fraction", fraction, true},
+      {"32-bit overflow", WithSpeedLine(" 2147483648 "), true},
+      {"fraction", WithSpeedLine(" 2.5 "), true},
+      {"NUL inside a number", WithSpeedLine(QByteArray(" 320\0000 ", 7)), true},
+      {"two signs", WithSpeedLine(" +-5 "), true},
+      {"form feed before a number", WithSpeedLine(" \f5 "), true},
+      {"beyond any number", WithSpeedLine(" 99999999999999999999 "), true},
+      {"larger than a settings file can be", FileOf(Sample) + QByteArray(70 * 1024, ' '), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -139,9 +145,14 @@ TEST(SettingsFile, DamagedFilesChangeNothingAndSaySo) {
 TEST(SettingsFile, SavingReplacesALongerFileWhole) {
   TestProgramFolder folder;
   folder.Write("long.lgn", FileOf(Sample) + FileOf(Sample));
+  const auto ownerAndGroup = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+  QFile::setPermissions(folder.Path("long.lgn"), ownerAndGroup);
   SetAll(Uniform(1, 5, 0));
   SaveOptions("long");
   EXPECT_EQ(folder.Read("long.lgn"), FileOf(Uniform(1, 5, 0)));
+  // the former file's permissions (those of the user running the test aside)
+  const auto userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+  EXPECT_EQ(QFile::permissions(folder.Path("long.lgn")) & ~userBits, ownerAndGroup);
 }
 
 TEST(SettingsFile, AFailedSaveKeepsTheFormerFile) {
@@ -155,6 +166,7 @@ TEST(SettingsFile, AFailedSaveKeepsTheFormerFile) {
   }
   EXPECT_EQ(folder.Read("kept.lgn"), FileOf(Sample));
   EXPECT_TRUE(errors.Text().contains("kept.lgn"));
+  EXPECT_TRUE(errors.Text().contains(qt_error_string(EFBIG))) << errors.Text().toStdString();
   EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files), QStringList{"kept.lgn"});
 }
 
@@ -169,4 +181,40 @@ TEST(SettingsFile, NamesThatWouldLeaveTheFolderAreRefused) {
   }
   EXPECT_TRUE(QDir(folder.Path("")).entryList(QDir::Files | QDir::Hidden).isEmpty());
   EXPECT_FALSE(QFile::exists(folder.Path("../escape.lgn")));
+}
+
+TEST(SettingsFile, ErrorLinesAreShortAndFreeOfControlCharacters) {
+  TestProgramFolder folder;
+  folder.Write("long token.lgn", WithSpeedLine(" \x1b[2J" + QByteArray(20000, '7') + " "));
+  const QString escapingName = QString("esc") + QChar(0x1b) + "[2J";
+  for (const QString& name : {QString("long token"), escapingName}) {
+    CapturedStderr errors;
+    LoadOptions(name);
+    const QString text = errors.Text();
+    EXPECT_LT(text.size(), 400) << name.toStdString();
+    ASSERT_TRUE(text.endsWith('\n'));
+    for (const QChar c : text.chopped(1)) EXPECT_GE(c.unicode(), 0x20) << text.toStdString();
+  }
+}
+
+// Student files that are not ordinary files are neither read nor written, nor anything
+// through them; loading never blocks or reads without end.
+TEST(SettingsFile, OnlyOrdinaryFilesAreReadOrReplaced) {
+  for (const PlantedEntry& entry : NotOrdinaryEntries()) {
+    SCOPED_TRACE(entry.what);
+    TestProgramFolder folder;
+    const OutsideFile outside(FileOf(Uniform(4, 4, 4)));  // settings that a load through a link would take
+    entry.plant(folder, "Sam.lgn", outside.Path());
+    const QString planted = EntryKind(folder.Path("Sam.lgn"));
+    SetAll(Sample);
+    CapturedStderr errors;
+    LoadOptions("Sam");
+    EXPECT_EQ(GetAll(), Sample);
+    EXPECT_FALSE(SaveOptions("Sam"));
+    EXPECT_EQ(errors.Text().count(folder.Path("Sam.lgn")), 2) << errors.Text().toStdString();
+    EXPECT_EQ(EntryKind(folder.Path("Sam.lgn")), planted);
+    EXPECT_TRUE(outside.Untouched());
+    EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"Sam.lgn"});
+  }
 }

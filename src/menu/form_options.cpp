@@ -324,12 +324,11 @@ void FormOptions::SaveStudentOptions() {
 }
 
 void FormOptions::CmdDone_Click() {
-  // The park starts with the starting activity, so it must be on.
-  for (int activity = 1; activity <= Options::ActivityCount; ++activity) {
-    if (!CheckSeg[activity]->isChecked() && OptionStartSeg[activity]->isChecked()) {
-      platform::ShowMessage("Error:  The activity corresponding to the starting activity is unchecked");
-      return;
-    }
+  // The park starts with the starting activity, so one must be chosen and it must be on.
+  const int start = startSegGroup_->checkedId();
+  if (start == -1 || !CheckSeg[start]->isChecked()) {
+    platform::ShowMessage("Error:  The activity corresponding to the starting activity is unchecked");
+    return;
   }
   Globvars::ClickedIndex = 0;
   // A running demonstration or calibration ends at its next test.

@@ -40,8 +40,10 @@ QString ValidateStudentName(const QString& name) {
 void FormMain::RefreshStudentList() {
   const QSignalBlocker quiet(ListLogon);  // rebuilding the list chooses nobody
   ListLogon->clear();
-  const QStringList files =
-      QDir(platform::ProgramFolder()).entryList({"*.lgn"}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+  // "Bob.LGN" is not "Bob.lgn" on this file system, so it is nobody's settings file.
+  const QStringList files = QDir(platform::ProgramFolder())
+                                .entryList({"*.lgn"}, QDir::Files | QDir::Hidden | QDir::CaseSensitive,
+                                           QDir::Name | QDir::IgnoreCase);
   for (const QString& file : files) {
     const QString name = file.chopped(4);
     if (!name.isEmpty()) ListLogon->addItem(name);  // a file named ".lgn" is nobody

@@ -1,7 +1,8 @@
 #include "settings/settings_file.h"
 
-#include <QFile>
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -16,7 +17,26 @@ constexpr int SingleValueCount = 10;
 
 using SettingsValues = std::array<long long, ValueCount>;
 
+// A settings file is 26 short lines; what a hand-made one holds beyond that is not read, but a
+// file larger than this is not a settings file.
+constexpr qint64 MaxFileBytes = 64 * 1024;
+
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An optional sign and at least one digit, nothing else.
+bool IsWholeNumber(const QByteArray& token) {
+  const qsizetype digits = token.startsWith('+') || token.startsWith('-') ? 1 : 0;
+  return token.size() > digits && std::all_of(token.begin() + digits, token.end(), IsDigit);
+}
+
+// The token as the error line shows it: its first bytes, and its length when it is longer.
+QString Excerpt(const QByteArray& token) {
+  constexpr qsizetype Shown = 24;
+  if (token.size() <= Shown) return QString::fromUtf8(token);
+  return QString::fromUtf8(token.left(Shown)) + QString("... (%1 bytes)").arg(token.size());
+}
 
 // Reads the first 26 whole numbers, each optionally signed; what follows them is not read.
 std::optional<SettingsValues> ParseValues(const QByteArray& content, QString& reason) {
@@ -30,11 +50,14 @@ std::optional<SettingsValues> ParseValues(const QByteArray& content, QString& re
       reason = QString("only %1 of the 26 settings are there").arg(i);
       return std::nullopt;
     }
-    bool ok = false;
     const QByteArray token = content.mid(start, at - start);
-    values[i] = token.toLongLong(&ok);
-    if (!ok) {
-      reason = QString("setting %1 is not a whole number: %2").arg(i + 1).arg(QString::fromUtf8(token));
+    if (!IsWholeNumber(token)) {
+      reason = QString("setting %1 is not a whole number: %2").arg(i + 1).arg(Excerpt(token));
+      return std::nullopt;
+    }
+    const char* first = token.constData() + (token.startsWith('+') ? 1 : 0);  // from_chars takes no plus sign
+    if (std::from_chars(first, token.constData() + token.size(), values[i]).ec != std::errc()) {
+      reason = QString("setting %1 is out of range: %2").arg(i + 1).arg(Excerpt(token));
       return std::nullopt;
     }
   }
@@ -111,18 +134,13 @@ QString SettingsFileBaseName(const QString& name) {
 void LoadOptions(QString name) {
   const auto path = SettingsPath(name);
   if (!path) return;
-  QFile file(*path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    platform::ReportFileError(*path, "settings not loaded: " + file.errorString());
-    return;
-  }
-  const QByteArray content = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    platform::ReportFileError(*path, "settings not loaded: " + file.errorString());
+  const platform::FileRead file = platform::ReadOrdinaryFile(*path, MaxFileBytes);
+  if (file.outcome != platform::FileRead::Outcome::Read) {
+    platform::ReportFileError(*path, "settings not loaded: " + file.error);
     return;
   }
   QString reason;
-  const auto values = ParseValues(content, reason);
+  const auto values = ParseValues(file.content, reason);
   if (!values || !AllFit(*values, reason)) {
     platform::ReportFileError(*path, "settings not loaded: " + reason);
     return;

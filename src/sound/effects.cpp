@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "sound/audio_device.h"
+#include "sound/journal_capacity.h"
 
 namespace Sound {
 namespace {
@@ -68,14 +69,14 @@ void PlayWav(const QString& name, const QString& mode) {
     platform::ShowMessage("Could't find file " + path + "\n" + "The program is going to terminate");
     platform::EndProgram();
   }
-  journal.push_back({name, mode, false, true});
+  AppendToJournal(journal, {name, mode, false, true});
   Start(path, mode == LoopMode ? -1 : 0);
 }
 
 void PlayWavWait(const QString& name, const QString& mode) {
   const QString path = platform::ProgramPath(WithWavExtension(name));
   const bool found = platform::IsOrdinaryFile(path);
-  journal.push_back({name, mode, true, found});
+  AppendToJournal(journal, {name, mode, true, found});
   if (!found) return;
   if (beforeBlocking) beforeBlocking();
   if (Start(path, 0)) WaitForEffectEnd(path);

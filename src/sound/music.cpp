@@ -12,6 +12,7 @@
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "sound/audio_device.h"
+#include "sound/journal_capacity.h"
 
 namespace Sound {
 namespace {
@@ -73,30 +74,30 @@ void LoadMidiList() {
 void OpenAndPlayMidi() {
   if (!MusicOn()) return;
   CloseAllMidi();
-  journal.push_back("open " + Globvars::CurrentMidiName);
+  AppendToJournal(journal, "open " + Globvars::CurrentMidiName);
   if (Globvars::CurrentMidiName.isEmpty() || !EnsureAudioDevice()) return;
   const QString path = platform::ProgramPath(Globvars::CurrentMidiName + ".mid");
   song = Mix_LoadMUS(QFile::encodeName(path).constData());
   if (song == nullptr) return;
-  journal.push_back("play");
+  AppendToJournal(journal, "play");
   Mix_PlayMusic(song, 0);
 }
 
 void CloseAllMidi() {
   if (!MusicOn()) return;
-  journal.push_back("close");
+  AppendToJournal(journal, "close");
   ReleaseMusic();
 }
 
 void PauseMusic() {
   if (!MusicOn()) return;
-  journal.push_back("pause");
+  AppendToJournal(journal, "pause");
   if (song != nullptr) Mix_PauseMusic();
 }
 
 void ResumeMusic() {
   if (!MusicOn()) return;
-  journal.push_back("resume");
+  AppendToJournal(journal, "resume");
   if (song != nullptr) Mix_ResumeMusic();
 }
 

@@ -16,6 +16,10 @@ namespace {
 
 const QByteArray LineEnd = "\r\n";
 
+// A block is about 250 bytes, so this holds some 60,000 visits; a larger file is not a
+// statistics file, and is neither read whole nor rewritten.
+constexpr qint64 MaxStatsBytes = 16 * 1024 * 1024;
+
 // "#": the digits, and nothing at all for zero.
 QString DigitsOrNothing(long long value) { return value == 0 ? QString() : QString::number(value); }
 
@@ -64,27 +68,28 @@ void ReplaceFile(const QString& path, const QByteArray& content) {
   }
 }
 
-// The former statistics: an empty history when there is no file yet, nothing when a file is
-// there but cannot be read.
+// The former statistics: an empty history when there is no file yet, nothing when the entry
+// there is not an ordinary file of a readable size or cannot be read.
 std::optional<QByteArray> ReadFormerStats(const QString& path, bool& existed) {
-  existed = platform::IsOrdinaryFile(path);
-  if (!existed) return QByteArray();
-  QFile file(path);
-  QByteArray content;
-  if (file.open(QIODevice::ReadOnly)) content = file.readAll();
-  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-    platform::ReportFileError(path, "statistics not written, the file cannot be read: " + file.errorString());
+  const platform::FileRead file = platform::ReadOrdinaryFile(path, MaxStatsBytes);
+  existed = file.outcome == platform::FileRead::Outcome::Read;
+  if (file.outcome == platform::FileRead::Outcome::Absent) return QByteArray();
+  if (!existed) {
+    platform::ReportFileError(path, "statistics not written, the file cannot be read: " + file.error);
     return std::nullopt;
   }
-  return JoinLines(SplitLines(content));
+  return JoinLines(SplitLines(file.content));
 }
 
 void WriteStudentStats(const QString& statsPath, const QString& copyPath) {
   bool existed = false;
   const auto former = ReadFormerStats(statsPath, existed);
   if (!former) return;
-  QFile::remove(copyPath);
-  if (existed) ReplaceFile(copyPath, *former);
+  if (existed) {
+    ReplaceFile(copyPath, *former);
+  } else {
+    QFile::remove(copyPath);  // a copy of a history that is gone
+  }
   QByteArray content;
   for (const QString& line : StatsBlock()) content += line.toUtf8() + LineEnd;
   ReplaceFile(statsPath, content + *former);
