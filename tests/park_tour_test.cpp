@@ -48,7 +48,148 @@ void CheckCarWash(FormAnimation& form, int field) {
   }
 }
 
+bool Shows(PictureBox* box, const QString& name) { return box->PicturePath().endsWith("/" + name); }
+
+void CheckClown(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* gun = form.PicBase[i];
+    PictureBox* head = form.PicTarget[i];
+    PictureBox* prize = form.PicProjectile[i];
+    PictureBox* cart = form.PicPrize[i];
+    EXPECT_TRUE(gun->HasPicture() && head->HasPicture()) << "object " << i << " is loaded";
+    if (i > field) {
+      EXPECT_FALSE(gun->isVisible() || head->isVisible() || cart->isVisible()) << "object " << i;
+      continue;
+    }
+    ExpectMarked(gun, "gun", i);
+    EXPECT_EQ(gun->Left(), 5) << i;
+    EXPECT_EQ(gun->Top(), head->Top() + 43) << i;
+    EXPECT_FALSE(form.PicRocket[i]->isVisible()) << "jet " << i;
+    EXPECT_EQ(head->Left(), W - head->Width()) << i;
+    EXPECT_EQ(head->Top() + head->Height(), Globvars::RowY[i]) << i;
+    EXPECT_TRUE(Shows(head, Globvars::TargetFrames[i] + "9.jpg")) << "head " << i << " has popped";
+    EXPECT_TRUE(prize->isVisible()) << i;
+    EXPECT_EQ(prize->Left(), 341) << i;
+    EXPECT_EQ(prize->Top() + prize->Height(), Globvars::RowY[i]) << i;
+    EXPECT_TRUE(cart->isVisible()) << i;
+    EXPECT_EQ(cart->Left(), W) << i;
+  }
+}
+
+void CheckCans(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* ball = form.PicRocket[i];
+    PictureBox* cans = form.PicTarget[i];
+    PictureBox* prize = form.PicScenery2[i];
+    if (i > field) {
+      EXPECT_FALSE(ball->HasPicture() || cans->HasPicture() || form.PicPrize[i]->HasPicture()) << "object " << i;
+      continue;
+    }
+    ExpectMarked(ball, "ball", i);
+    EXPECT_TRUE(Shows(ball, "cans_ball.jpg")) << i;
+    EXPECT_EQ(ball->Left(), 3) << i;
+    EXPECT_EQ(ball->Top(), Globvars::RowY[i] - cans->Height() + 40) << i;
+    EXPECT_TRUE(Shows(cans, "cans_cans12.jpg")) << i;
+    EXPECT_GE(cans->Left(), W) << i;
+    EXPECT_EQ(form.PicBase[i]->Left(), W) << "bulldozer " << i;
+    EXPECT_EQ(form.PicPrize[i]->Left(), W + 1) << "cart " << i;
+    EXPECT_TRUE(prize->isVisible()) << i;
+    EXPECT_EQ(prize->Left(), 341) << i;
+    EXPECT_EQ(prize->Top() + prize->Height(), Globvars::RowY[i] - 20) << i;
+  }
+}
+
+void CheckBalloon(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* dart = form.PicRocket[i];
+    PictureBox* balloon = form.PicTarget[i];
+    PictureBox* board = form.PicPrize[i];
+    PictureBox* yoyo = form.PicScenery2[i];
+    EXPECT_TRUE(dart->HasPicture() && balloon->HasPicture()) << "object " << i << " is loaded";
+    EXPECT_FALSE(balloon->isVisible()) << "balloon " << i;
+    if (i > field) {
+      EXPECT_FALSE(dart->isVisible() || board->isVisible()) << "object " << i;
+      continue;
+    }
+    ExpectMarked(dart, "dart", i);
+    EXPECT_EQ(dart->Left(), 3) << i;
+    EXPECT_EQ(dart->Top(), balloon->Top() + 45) << i;
+    EXPECT_TRUE(board->isVisible()) << i;
+    EXPECT_EQ(board->Left(), W + 1) << i;
+    EXPECT_TRUE(yoyo->isVisible()) << i;
+    EXPECT_EQ(yoyo->Left(), 341) << i;
+    EXPECT_EQ(yoyo->Top() + yoyo->Height() / 2, board->Top() + board->Height() / 2) << i;
+  }
+}
+
+// Bars stand between the columns of the field and nowhere else.
+void ExpectBars(FormAnimation& form, int field) {
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* bar = form.PicDivide[i];
+    const bool between = i >= 2 && i <= field;
+    EXPECT_EQ(bar->isVisible(), between) << "bar " << i;
+    if (between) {
+      EXPECT_EQ(bar->Left(), Globvars::ColumnX[i - 1] + (Globvars::ColumnX[i] - Globvars::ColumnX[i - 1]) / 2.0f);
+    }
+  }
+}
+
+void CheckDuck(FormAnimation& form, int field) {
+  ExpectBars(form, field);
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* target = form.PicTarget[i];
+    PictureBox* gun = form.PicBase[i];
+    PictureBox* bullet = form.PicProjectile[i];
+    EXPECT_EQ(target->Top(), 10) << i;
+    EXPECT_TRUE(Shows(target, Globvars::TargetFrames[i] + "12.jpg")) << "target " << i;
+    EXPECT_EQ(bullet->Top(), gun->Top()) << "bullet " << i;
+    EXPECT_EQ(bullet->Left(), Globvars::ColumnX[i] - bullet->Width() / 2 + Globvars::ObjectOffset2[i]) << i;
+    ExpectMarked(gun, "gun", i);
+  }
+}
+
+void CheckIceCream(FormAnimation& form, int field) {
+  ExpectBars(form, field);
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* iceCream = form.PicRocket[i];
+    if (i > field) {
+      EXPECT_FALSE(iceCream->isVisible()) << "ice cream " << i;
+      continue;
+    }
+    PictureBox* flipper = form.PicBase[i];
+    PictureBox* cone = form.PicProjectile[i];
+    PictureBox* machine = form.PicTarget[i];
+    EXPECT_EQ(cone->Top(), flipper->Top() - cone->Height() - 3) << "cone " << i;
+    EXPECT_TRUE(iceCream->isVisible()) << i;
+    EXPECT_EQ(iceCream->Top() + iceCream->Height(), cone->Top()) << i;
+    EXPECT_EQ(iceCream->Left(), machine->Left() + iceCream->Width() / 2 - 2) << i;
+    EXPECT_TRUE(Shows(flipper, "com_flipper1.jpg")) << i;
+    ExpectMarked(flipper, "flipper", i);
+  }
+}
+
+void CheckBulbs(FormAnimation& form, int field) {
+  ExpectBars(form, field);
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* bulb = form.PicTarget[i];
+    PictureBox* pusher = form.PicBase[i];
+    EXPECT_TRUE(Shows(bulb, Globvars::SecondMedia[i])) << "bulb " << i << " is alight";
+    EXPECT_EQ(form.PicProjectile[i]->Top(), bulb->Top() + bulb->Height()) << "battery " << i;
+    EXPECT_TRUE(Shows(pusher, Globvars::BaseFrames[i] + "1.jpg")) << i;
+    ExpectMarked(pusher, "pusher", i);
+  }
+}
+
 const TourStop Tour[] = {
+    {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
+    {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
+    {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
+    {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
+    {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
     {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
 };
 
