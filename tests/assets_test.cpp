@@ -8,10 +8,13 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "stage/park_activities.h"
@@ -46,6 +49,15 @@ std::vector<Entry> Manifest() {
     entries.push_back({parts[0].trimmed(), parts[1].trimmed(), parts.mid(2).join('|').trimmed(), number});
   }
   return entries;
+}
+
+// The entries whose names match `pattern` whole.
+std::vector<Entry> Matching(const std::vector<Entry>& entries, const char* pattern) {
+  const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
+  std::vector<Entry> found;
+  std::copy_if(entries.begin(), entries.end(), std::back_inserter(found),
+               [&re](const Entry& entry) { return re.match(entry.name).hasMatch(); });
+  return found;
 }
 
 QByteArray ContentsIn(const QDir& folder, const QString& name) {
@@ -330,19 +342,30 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"barker_(?!tada)\\w+\\.wav", 1.5, 4.0},  // announcer phrases
       {"zemi_splash\\.wav", 2.0, 4.0},          // the welcome at start-up
       {"racing_wash\\.wav", 2.0, 4.0},          // the wash lasts as long as its sound
+      {"duck_fly\\.wav", 1.2, 2.0},             // cut when the bullet arrives, some 460 px up at most
+      {"duck_spin[1-3]\\.wav", 0.3, 1.2},       // looped through a spin of some 1.2 s
+      {"ray_cruise\\.wav", 1.5, 4.0},           // looped: long enough not to be heard repeating
+      {"bulb_flipper\\.wav", 0.15, 0.3},       // a flip's thwack, cut by the next sound
+      {"(icecream_move|icecream_drop|bulb_boing)\\.wav", 0.8, 1.6},  // cut when the cone or battery arrives
+      {"icecream_make\\.wav", 0.5, 4.0},       // the machine's whirr, looped through the fill
+      {"bulb_electric\\.wav", 0.6, 1.5},       // the bulbs' animation waits for the zap
+      {"clown_pop\\.wav", 0.3, 0.6},           // the clown's animation waits for the pop,
+      {"clown_won\\.wav", 1.0, 2.0},           // and then for the win
+      {"clown_prize\\.wav", 1.5, 3.0},         // cut when the prize stops, 2W/3 less the cart's width away
+      {"cans_hit\\.wav", 1.5, 2.0},            // the clatter, cut by the bulldozer a second after the drop
+      {"cans_prize(_machine)?\\.wav", 2.0, 3.0},  // the cart in (2W/3 and its width) and out (2W/3)
+      {"bal_balloon_pop\\.wav", 0.3, 0.6},     // the balloon's animation waits for the pop
+      {"bal_prize\\.wav", 3.0, 4.0},           // the board in and out, 2W/3 at half speed
   };
   const std::vector<Entry> entries = Manifest();
   for (const Rule& rule : rules) {
-    const QRegularExpression re(QRegularExpression::anchoredPattern(rule.pattern));
-    int matched = 0;
-    for (const Entry& entry : entries) {
-      if (!re.match(entry.name).hasMatch()) continue;
-      ++matched;
+    const std::vector<Entry> matched = Matching(entries, rule.pattern);
+    EXPECT_FALSE(matched.empty()) << "no sound matches " << rule.pattern;
+    for (const Entry& entry : matched) {
       const double seconds = SoundOf(entry.name).Seconds();
       EXPECT_GE(seconds, rule.shortest) << qPrintable(entry.name);
       EXPECT_LE(seconds, rule.longest) << qPrintable(entry.name);
     }
-    EXPECT_GT(matched, 0) << "no sound matches " << rule.pattern;
   }
 }
 
@@ -403,27 +426,240 @@ TEST(Assets, DefaultStudentSettingsAreInTheWrittenForm) {
 
 // The scan frame shows only 3-pixel strips of the marquee picture, at the picture's left and
 // top edges and just past the chosen object's right and bottom edges, wherever those fall.
-// Every such strip must show lights, and the picture must be larger than any object.
-TEST(Assets, MarqueeLightsEveryStrip) {
-  QImage marquee(Assets.filePath("zemi_marquis.jpg"), "jpeg");
+// A child with low vision must see a solid bright band: across nearly every point of every
+// such strip, all three pixels stand out from the black stage as text must (a contrast of
+// 4.5:1 or more: bright yellow, white or red, never the dark between lights). The picture
+// must be larger than any object, and stay lively: lights of more than one colour.
+TEST(Assets, MarqueeIsASolidBrightBandInEveryStrip) {
+  const QImage marquee = QImage(Assets.filePath("zemi_marquis.jpg"), "jpeg").convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(marquee.isNull());
   EXPECT_GE(marquee.width(), 640);
   EXPECT_GE(marquee.height(), 480);
-  marquee = marquee.convertToFormat(QImage::Format_Grayscale8);
+  const auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const auto bright = [&](int x, int y) {
+    const QRgb p = marquee.pixel(x, y);
+    const double luminance = 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+    return (luminance + 0.05) / 0.05 >= 4.5;
+  };
   const int w = marquee.width(), h = marquee.height();
-  auto bright = [&](int x, int y) { return marquee.constScanLine(y)[x] > 160; };
-  int dullest = 100;
+  double dullest = 100;
   for (int x = 0; x + 3 <= w; ++x) {
     int lit = 0;
-    for (int y = 0; y < h; ++y) lit += bright(x, y) || bright(x + 1, y) || bright(x + 2, y);
-    dullest = std::min(dullest, 100 * lit / h);
+    for (int y = 0; y < h; ++y) lit += bright(x, y) && bright(x + 1, y) && bright(x + 2, y);
+    dullest = std::min(dullest, 100.0 * lit / h);
   }
   for (int y = 0; y + 3 <= h; ++y) {
     int lit = 0;
-    for (int x = 0; x < w; ++x) lit += bright(x, y) || bright(x, y + 1) || bright(x, y + 2);
-    dullest = std::min(dullest, 100 * lit / w);
+    for (int x = 0; x < w; ++x) lit += bright(x, y) && bright(x, y + 1) && bright(x, y + 2);
+    dullest = std::min(dullest, 100.0 * lit / w);
   }
-  EXPECT_GE(dullest, 30) << "some 3-pixel strip is mostly dark";
+  EXPECT_GE(dullest, 95) << "some 3-pixel strip is dark over more than a twentieth of its length";
+  QSet<int> hues;  // in steps of 30 degrees, over the corner the frames show most
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 240; ++x)
+      if (const QColor c = marquee.pixelColor(x, y); c.hsvSaturation() > 128) hues.insert(c.hsvHue() / 30);
+  EXPECT_GE(hues.size(), 2) << "the lights are all of one colour";
+}
+
+// --- pictures on the stage -------------------------------------------------------------------
+
+// The screens every scene must fit.
+struct Screen {
+  int width, height;
+};
+constexpr Screen Screens[] = {{800, 600}, {1024, 768}};
+// The exit hint at the screen's top right corner, as measured at 800 x 600.
+const QRect ExitHintAt800x600(698, 0, 102, 34);
+
+QImage PictureOf(const QString& name) { return QImage(Assets.filePath(name), "jpeg"); }
+
+// The names of a frame series: stem1.jpg to stemN.jpg.
+QStringList Series(const QString& stem, int frames) {
+  QStringList names;
+  for (int frame = 1; frame <= frames; ++frame) names << QString("%1%2.jpg").arg(stem).arg(frame);
+  return names;
+}
+
+// True when no pixel of `area` is brighter than the black stage's JPEG noise.
+bool DarkIn(const QImage& picture, const QRect& area) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb pixel = rgb.pixel(x, y);
+      if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 40) return false;
+    }
+  return true;
+}
+
+// A frame series plays in place, each frame loaded into the box of the first: every frame
+// exists and has exactly the first frame's size (a missing frame is skipped without a word).
+TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
+  struct Row {
+    const char* stem;
+    int frames;
+  };
+  for (const Row& row : {Row{"duck_smiley", 12}, Row{"duck_wind", 12}, Row{"duck_duck", 12},
+                         Row{"com_flipper", 10}, Row{"com_yellow_pusher", 10}, Row{"com_red_pusher", 10},
+                         Row{"com_blue_pusher", 10}, Row{"clown_head_purple", 9}, Row{"clown_head_yellow", 9},
+                         Row{"clown_head_red", 9}, Row{"cans_cans", 12}}) {
+    const QStringList names = Series(row.stem, row.frames);
+    const QSize first = PictureOf(names.front()).size();
+    ASSERT_FALSE(first.isEmpty()) << qPrintable(names.front());
+    for (const QString& name : names.mid(1)) EXPECT_EQ(PictureOf(name).size(), first) << qPrintable(name);
+  }
+}
+
+// The done mark is a yellow outline whose top row and left column fall on the choice control's
+// own pixels: they must stay dark for the mark to show.
+TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg"} + Series("com_flipper", 10) +
+                            Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
+  for (const QString& name : names) {
+    const QImage picture = PictureOf(name);
+    ASSERT_FALSE(picture.isNull()) << qPrintable(name);
+    EXPECT_TRUE(DarkIn(picture, QRect(0, 0, picture.width(), 1))) << qPrintable(name) << ": top row";
+    EXPECT_TRUE(DarkIn(picture, QRect(0, 0, 1, picture.height()))) << qPrintable(name) << ": left column";
+  }
+}
+
+// At 800 x 600 the exit hint covers the screen's top right corner, over the top of the third
+// column's picture (centred at 0.8 of the width): that part of the picture stays dark, so that
+// nothing of it is cut off under the hint.
+TEST(Assets, PicturesUnderTheExitHintKeepThatCornerDark) {
+  struct Row {
+    QStringList names;
+    int top;
+  };
+  for (const Row& row : {Row{Series("duck_duck", 12), 10},
+                         Row{{"bulb_bulb_red.jpg", "bulb_bulb_red_explode.jpg"}, 10}}) {
+    for (const QString& name : row.names) {
+      const QImage picture = PictureOf(name);
+      ASSERT_FALSE(picture.isNull()) << qPrintable(name);
+      const int left = int(std::floor(std::nearbyint(0.8 * 800) - picture.width() / 2.0));
+      EXPECT_TRUE(DarkIn(picture, ExitHintAt800x600.translated(-left, -row.top) & picture.rect())) << qPrintable(name);
+    }
+  }
+}
+
+// The shooting gallery's bullet rests behind its gun, its top level with the gun's, object
+// 2's 10 px right of the middle: the gun hides it whole.
+TEST(Assets, GalleryGunHidesItsBullet) {
+  const QImage gun = PictureOf("duck_gun.jpg"), bullet = PictureOf("duck_bullet.jpg");
+  ASSERT_FALSE(gun.isNull() || bullet.isNull());
+  EXPECT_GE(gun.width(), bullet.width() + 20) << "a bullet 10 px right of the middle shows beside the gun";
+  EXPECT_GE(gun.height(), bullet.height()) << "the bullet shows below the gun";
+}
+
+// The scene lays an ice cream's Left at its machine's Left plus half its own width less 2 px:
+// that centres it under the nozzle only when it is half its machine's width + 2 wide.
+TEST(Assets, IceCreamIsCentredUnderItsNozzle) {
+  for (const char* flavour : {"green", "red", "white"}) {
+    const QImage machine = PictureOf(QString("icecream_machine_%1.jpg").arg(flavour));
+    const QImage iceCream = PictureOf(QString("icecream_%1.jpg").arg(flavour));
+    ASSERT_FALSE(machine.isNull() || iceCream.isNull()) << flavour;
+    EXPECT_EQ(iceCream.width(), machine.width() / 2 + 2) << flavour;
+  }
+}
+
+// The first and last columns of the pixels of `row` brighter than the stage's JPEG noise;
+// (-1, -1) when there are none.
+std::pair<int, int> LitSpan(const QImage& picture, int row) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  std::pair<int, int> span{-1, -1};
+  for (int x = 0; x < rgb.width(); ++x) {
+    const QRgb pixel = rgb.pixel(x, row);
+    if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) <= 60) continue;
+    if (span.first < 0) span.first = x;
+    span.second = x;
+  }
+  return span;
+}
+
+// Where two pictures meet, the scenes place them by their edges and their middle line: the
+// machine's nozzle at the middle of its bottom edge, over the cone's rim, on which the ice cream
+// stands; the launcher's plate 2 px under its top (the cone or battery stands 3 px above the
+// picture, whose top row stays dark for the done mark); the battery's terminal at the middle of
+// its top edge, against the bulb's contact at the middle of its bottom edge; the gallery gun's
+// muzzle and its bullet's nose at the middle of their tops, and each target's foot, where the
+// bullet strikes, at the middle of its bottom edge. Each of those rows shows its contact, centred.
+TEST(Assets, ContactPointsSitCentredOnTheirEdges) {
+  struct Row {
+    QStringList names;
+    int row;  // counted from the top; negative from the bottom (-1 is the last row)
+  };
+  const Row rows[] = {
+      {{"icecream_machine_green.jpg", "icecream_machine_red.jpg", "icecream_machine_white.jpg"}, -1},
+      {{"icecream_cone.jpg"}, 0},
+      {{"icecream_green.jpg", "icecream_red.jpg", "icecream_white.jpg"}, -1},
+      {{"com_flipper1.jpg", "com_flipper10.jpg", "com_yellow_pusher1.jpg", "com_yellow_pusher10.jpg",
+        "com_red_pusher1.jpg", "com_red_pusher10.jpg", "com_blue_pusher1.jpg", "com_blue_pusher10.jpg"},
+       2},
+      {{"bulb_battery.jpg"}, 0},
+      {{"bulb_bulb_green.jpg", "bulb_bulb_purple.jpg", "bulb_bulb_red.jpg"}, -1},
+      {{"duck_gun.jpg"}, 2},  // under the dark top row
+      {{"duck_bullet.jpg"}, 2},
+      {Series("duck_smiley", 12) + Series("duck_wind", 12) + Series("duck_duck", 12), -1},
+  };
+  for (const Row& row : rows) {
+    for (const QString& name : row.names) {
+      const QImage picture = PictureOf(name);
+      ASSERT_FALSE(picture.isNull()) << qPrintable(name);
+      const auto [first, last] = LitSpan(picture, row.row < 0 ? picture.height() + row.row : row.row);
+      ASSERT_GE(first, 0) << qPrintable(name) << ": nothing drawn on row " << row.row;
+      EXPECT_LE(std::abs(first + last - (picture.width() - 1)), 2)
+          << qPrintable(name) << ": lit from x = " << first << " to " << last;
+    }
+  }
+}
+
+// A lit bulb's picture is loaded into the box of the unlit one, which keeps its place: the
+// same size, and its contact (the lit part of the bottom row) in the same columns, so that the
+// bulb does not jump and the battery still meets it.
+TEST(Assets, BulbsLightUpInPlace) {
+  for (const char* tint : {"green", "purple", "red"}) {
+    const QImage unlit = PictureOf(QString("bulb_bulb_%1.jpg").arg(tint));
+    const QImage lit = PictureOf(QString("bulb_bulb_%1_explode.jpg").arg(tint));
+    ASSERT_FALSE(unlit.isNull() || lit.isNull()) << tint;
+    ASSERT_EQ(lit.size(), unlit.size()) << tint;
+    const auto [unlitFirst, unlitLast] = LitSpan(unlit, unlit.height() - 1);
+    const auto [litFirst, litLast] = LitSpan(lit, lit.height() - 1);
+    EXPECT_LE(std::abs(litFirst - unlitFirst), 1) << tint;
+    EXPECT_LE(std::abs(litLast - unlitLast), 1) << tint;
+  }
+}
+
+// The flip's sound is cut by the next one as soon as the launcher's ten frames (0.1 s) are
+// shown: its thwack must come in that time, louder than the springy rest of it.
+TEST(Assets, FlipperThwackComesBeforeTheCut) {
+  const Wav wav = SoundOf("bulb_flipper.wav");
+  ASSERT_TRUE(wav.error.isEmpty()) << qPrintable(wav.error);
+  ASSERT_EQ(wav.channels, 1);
+  const qsizetype cut = qsizetype(0.1 * wav.rate);
+  ASSERT_GT(wav.Frames(), cut);
+  const auto meanSquare = [&wav](qsizetype from, qsizetype to) {
+    double sum = 0;
+    for (qsizetype i = from; i < to; ++i) sum += std::pow(double(qint16(U16(wav.data, 2 * i))), 2);
+    return sum / double(to - from);
+  };
+  EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames()));
+}
+
+// A looped sound repeats without a click: the step from its last sample back to its first is
+// no larger than the largest step between neighbouring samples inside it.
+TEST(Assets, LoopedSoundsJoinWithoutAClick) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav"}) {
+    const Wav wav = SoundOf(name);
+    ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
+    ASSERT_EQ(wav.channels, 1) << name;
+    ASSERT_GE(wav.Frames(), 2) << name;
+    const auto sample = [&wav](qsizetype i) { return int(qint16(U16(wav.data, 2 * i))); };
+    int largest = 0;
+    for (qsizetype i = 1; i < wav.Frames(); ++i) largest = std::max(largest, std::abs(sample(i) - sample(i - 1)));
+    EXPECT_LE(std::abs(sample(0) - sample(wav.Frames() - 1)), largest) << name;
+  }
 }
 
 // A sound the park starts with its existence test ends the program when it is missing, so
@@ -439,4 +675,283 @@ TEST(Assets, EveryNameTheProgramAsksForIsShipped) {
                     "default.lgn"};
   for (int activity = 1; activity <= 16; ++activity) names << ParkActivities()[activity].introduction;
   for (const QString& name : names) EXPECT_TRUE(QFile::exists(Assets.filePath(name))) << qPrintable(name);
+}
+
+// --- the loudness of the sounds --------------------------------------------------------------
+
+namespace {
+
+// The samples of a 16-bit WAV file, full scale 1, the channels averaged.
+std::vector<double> MonoSamples(const Wav& wav) {
+  std::vector<double> samples(size_t(wav.Frames()));
+  for (qsizetype frame = 0; frame < wav.Frames(); ++frame) {
+    double sum = 0;
+    for (int c = 0; c < wav.channels; ++c) sum += qint16(U16(wav.data, 2 * (frame * wav.channels + c)));
+    samples[size_t(frame)] = sum / wav.channels / 32768.0;
+  }
+  return samples;
+}
+
+// The RMS level in dBFS of a sound's sounding part: its 50 ms windows whose own level is above
+// -45 dBFS.
+double SoundingLoudness(const std::vector<double>& samples, quint32 rate) {
+  const size_t window = size_t(std::lround(rate * 0.05));
+  double energy = 0;
+  size_t counted = 0;
+  for (size_t start = 0; start + window <= samples.size(); start += window) {
+    double sum = 0;
+    for (size_t i = start; i < start + window; ++i) sum += samples[i] * samples[i];
+    if (10 * std::log10(sum / double(window) + 1e-30) > -45) {
+      energy += sum;
+      counted += window;
+    }
+  }
+  return counted ? 10 * std::log10(energy / double(counted)) : -INFINITY;
+}
+
+double PeakLevel(const std::vector<double>& samples) {
+  double peak = 0;
+  for (double v : samples) peak = std::max(peak, std::abs(v));
+  return 20 * std::log10(peak + 1e-30);
+}
+
+// What a small speaker plays: the sound through a fourth-order Butterworth high-pass at
+// 250 Hz (two second-order sections).
+std::vector<double> AboveSmallSpeakersCutOff(std::vector<double> samples, quint32 rate) {
+  const double pi = std::acos(-1.0), w0 = 2 * pi * 250 / rate, cosine = std::cos(w0);
+  for (const double q : {0.5412, 1.3066}) {
+    const double alpha = std::sin(w0) / (2 * q), a0 = 1 + alpha;
+    const double b0 = (1 + cosine) / 2 / a0, b1 = -(1 + cosine) / a0, b2 = b0;
+    const double a1 = -2 * cosine / a0, a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double& v : samples) {
+      const double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1;
+      x1 = v;
+      y2 = y1;
+      y1 = y;
+      v = y;
+    }
+  }
+  return samples;
+}
+
+}  // namespace
+
+// Every sound plays at one loudness, so that no phrase is lost after a fanfare and no effect
+// clips over the music: -16 dBFS RMS over its sounding part (within 3 dB) and peaks at most
+// -3 dBFS. An effect keeps its weight where small speakers play (above 250 Hz): no more than
+// 4 dB of it lies below. Every WAV entry of the manifest is checked but the exact silences.
+TEST(Assets, EverySoundIsAtTheParksOneLoudness) {
+  struct Rule {
+    const char* kind;
+    double mostLostBelow250Hz;  // dB; a voice's low fundamental is not what carries it
+  };
+  const Rule rules[] = {{"voice", INFINITY}, {"sfx", 4}, {"mix", 4}};
+  int checked = 0;
+  for (const Entry& entry : Manifest()) {
+    const auto rule = std::find_if(std::begin(rules), std::end(rules),
+                                   [&](const Rule& r) { return entry.kind == r.kind; });
+    if (!entry.name.endsWith(".wav") || rule == std::end(rules)) continue;
+    SCOPED_TRACE(QString("manifest line %1: %2").arg(entry.line).arg(entry.name).toStdString());
+    const Wav wav = SoundOf(entry.name);
+    ASSERT_TRUE(wav.error.isEmpty()) << qPrintable(wav.error);
+    const std::vector<double> samples = MonoSamples(wav);
+    const double loudness = SoundingLoudness(samples, wav.rate);
+    EXPECT_NEAR(loudness, -16, 3) << "dBFS RMS over the sounding part";
+    EXPECT_LE(PeakLevel(samples), -3) << "dBFS peak";
+    EXPECT_LE(loudness - SoundingLoudness(AboveSmallSpeakersCutOff(samples, wav.rate), wav.rate),
+              rule->mostLostBelow250Hz)
+        << "dB lost through a small speaker";
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// --- the pictures' room in their scenes ------------------------------------------------------
+
+// Every scene fits an 800 x 600 screen as well as a 1024 x 768 one: the largest width and
+// height each picture has room for on either, from its scene's layout. Every row must still
+// name a shipped picture, so a renamed one cannot slip past.
+TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
+  struct Room {
+    const char* pictures;          // a pattern of names
+    QSize at800x600, at1024x768;   // the largest size the scene has room for
+  };
+  const Room rooms[] = {
+      // The car wash: a station in each row (rows 0.33 of the height apart, less the 3-px lane
+      // line under the row above and a gap), standing at a third of the width and reaching
+      // no further than the right edge; a car starts 3 px from the left, clear of it.
+      {"racing_wash\\.jpg", {533, 190}, {682, 245}},
+      {"racing_(yellow|red|blue)(_dirty)?\\.jpg", {263, 190}, {338, 245}},
+      // The shooting gallery: columns 0.3 of the width apart, less the 6-px bar and a margin; a
+      // target hanging 10 px from the top and a gun standing 30 px above the bottom leave the
+      // bullet at least a third of the height to fly.
+      {"duck_(smiley|wind|duck)([1-9]|1[0-2])\\.jpg", {228, 180}, {295, 240}},
+      {"duck_gun\\.jpg", {228, 140}, {295, 180}},
+      // Water gun and clown: the first row's line lies at a quarter of the height in a field
+      // of two, and the head, the prize and the cart stand on it; the gun hangs 43 px below the
+      // head's top. Head and gun take a quarter of the width each at most, so that the jet
+      // still crosses half the screen.
+      {"clown_head_(purple|yellow|red)[1-9]\\.jpg", {200, 150}, {256, 192}},
+      {"clown_gun_(red|purple|blue)\\.jpg", {200, 107}, {256, 149}},
+      {"clown_prize[1-3]\\.jpg|prizes\\.jpg", {200, 150}, {256, 192}},
+      // The ice cream machine: columns as in the gallery; a machine at most 116 px wide, so that at
+      // 800 x 600 the third one, brought to the front at every fill, stays clear of the exit
+      // hint. Machine, ice cream, cone and flipper share the height less 43 px (the top gap, the
+      // flipper's 30 px and the cone's 3 px above it), so that the filled cone has a way down.
+      {"icecream_machine_(green|red|white)\\.jpg", {116, 190}, {116, 240}},
+      {"icecream_(green|red|white)\\.jpg", {228, 70}, {295, 90}},
+      {"icecream_cone\\.jpg", {228, 120}, {295, 150}},
+      {"com_flipper([1-9]|10)\\.jpg", {228, 80}, {295, 100}},
+      // Light the bulbs: columns as in the gallery; bulb, battery and pusher leave the battery at least a
+      // quarter of the height to fly.
+      {"bulb_bulb_(green|purple|red)(_explode)?\\.jpg", {228, 200}, {295, 260}},
+      {"bulb_battery\\.jpg", {228, 100}, {295, 130}},
+      {"com_(yellow|red|blue)_pusher([1-9]|10)\\.jpg", {228, 80}, {295, 100}},
+      // Knock over the cans: floor lines 0.33 of the height apart; the cans stand on theirs at the
+      // right edge, the bulldozer on the same floor, each no wider than a third of the screen, so
+      // that the ball rolls across more than half of it. The ball rolls 40 px below the cans' top.
+      {"cans_cans([1-9]|1[0-2])\\.jpg|cans_bulldozer\\.jpg", {266, 198}, {341, 253}},
+      {"cans_ball(_spin)?\\.jpg", {266, 158}, {341, 213}},
+      // Hit the balloon: balloons centred on rows 0.33 of the height apart, the first at 0.17,
+      // 10 px from the right edge, a third of the width at most; the dart flies 45 px below the
+      // balloon's top. At 800 x 600 the first balloon's top lies 17 px under the exit hint, so a
+      // balloon is at most 150 px tall (its drawing starts 8 px down).
+      {"bal_balloon_(green|purple|red)(_burst)?\\.jpg", {266, 150}, {341, 253}},
+      {"bal_dart_(green|purple|red)\\.jpg", {266, 105}, {341, 208}},
+  };
+  const std::vector<Entry> entries = Manifest();
+  for (const Room& room : rooms) {
+    const std::vector<Entry> matched = Matching(entries, room.pictures);
+    EXPECT_FALSE(matched.empty()) << "no picture matches " << room.pictures;
+    for (const Entry& entry : matched) {
+      const QSize size = PictureOf(entry.name).size();
+      ASSERT_FALSE(size.isEmpty()) << qPrintable(entry.name);
+      for (const auto& [screen, most] : {std::pair{Screens[0], room.at800x600}, std::pair{Screens[1], room.at1024x768}}) {
+        EXPECT_LE(size.width(), most.width()) << qPrintable(entry.name) << " at " << screen.width << " x " << screen.height;
+        EXPECT_LE(size.height(), most.height()) << qPrintable(entry.name) << " at " << screen.width << " x " << screen.height;
+      }
+    }
+  }
+}
+
+// A picture that hides behind another while it is inside it (a car in the wash, a prize in its
+// cart) fits inside it, also when it stands `raised` px above the other's bottom.
+TEST(Assets, PicturesThatHideBehindAnotherFitInsideIt) {
+  struct Row {
+    const char* inner;
+    const char* outer;
+    int raised = 0;  // the inner's bottom stands so many px above the outer's
+  };
+  for (const Row& row : {Row{"racing_red.jpg", "racing_wash.jpg"}, Row{"racing_red_dirty.jpg", "racing_wash.jpg"},
+                         Row{"clown_prize1.jpg", "prizes.jpg"}, Row{"clown_prize2.jpg", "prizes.jpg"},
+                         Row{"clown_prize3.jpg", "prizes.jpg"}, Row{"prize_poppers.jpg", "prizes.jpg", 20},
+                         Row{"prize_blowers.jpg", "prizes.jpg", 20}, Row{"prize_whistles.jpg", "prizes.jpg", 20},
+                         Row{"yoyo_red.jpg", "prizes.jpg"}, Row{"yoyo_yellow.jpg", "prizes.jpg"},
+                         Row{"yoyo_purple.jpg", "prizes.jpg"},
+                         Row{"icecream_green.jpg", "icecream_machine_green.jpg"},
+                         Row{"icecream_red.jpg", "icecream_machine_red.jpg"},
+                         Row{"icecream_white.jpg", "icecream_machine_white.jpg"}}) {
+    const QSize inner = PictureOf(row.inner).size(), outer = PictureOf(row.outer).size();
+    ASSERT_FALSE(inner.isEmpty() || outer.isEmpty()) << row.inner << ", " << row.outer;
+    EXPECT_LE(inner.width(), outer.width()) << row.inner;
+    EXPECT_LE(inner.height() + row.raised, outer.height()) << row.inner;
+  }
+}
+
+// Water gun and clown: the gun hangs 43 px below the head's top, the jet starts at the gun's
+// right edge 21 px below its top and runs 30 px into the head, 14 px high, shown from its left
+// end and never stretched (its box is never wider than 2048 px). So each gun ends above the row
+// line and is lit down its right edge over the jet's rows, and in every frame of every head the
+// open mouth reaches the left edge on those rows, 64 to 77 px below the head's top.
+TEST(Assets, ClownsJetRunsFromTheMuzzleIntoTheMouth) {
+  const QImage jet = PictureOf("clown_water.jpg"), head = PictureOf("clown_head_purple1.jpg");
+  ASSERT_FALSE(jet.isNull() || head.isNull());
+  EXPECT_EQ(jet.height(), 14);
+  EXPECT_GE(jet.width(), 2048);
+  for (const char* colour : {"red", "purple", "blue"}) {
+    const QImage gun = PictureOf(QString("clown_gun_%1.jpg").arg(colour));
+    ASSERT_FALSE(gun.isNull()) << colour;
+    EXPECT_LE(gun.height(), head.height() - 43) << colour << ": the gun reaches below the row line";
+    for (int row = 21; row < 21 + 14; ++row)  // the nozzle's rounded corners may leave a few pixels dark
+      EXPECT_GE(LitSpan(gun, row).second, gun.width() - 5) << colour << ": no muzzle at the right edge on row " << row;
+  }
+  for (const char* colour : {"purple", "yellow", "red"})
+    for (const QString& name : Series(QString("clown_head_%1").arg(colour), 9)) {
+      const QImage frame = PictureOf(name);
+      ASSERT_FALSE(frame.isNull()) << qPrintable(name);
+      for (int row = 64; row < 64 + 14; ++row) {
+        const int first = LitSpan(frame, row).first;
+        EXPECT_TRUE(first >= 0 && first <= 6) << qPrintable(name) << ": row " << row << " is lit from x = " << first;
+      }
+    }
+}
+
+// A picture swapped into another's box keeps the box's size, so that what it shows stays where
+// it was: the ball and its spinning picture, each balloon and its burst.
+TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
+  struct Row {
+    const char* first;
+    const char* swapped;
+  };
+  for (const Row& row : {Row{"cans_ball.jpg", "cans_ball_spin.jpg"},
+                         Row{"bal_balloon_green.jpg", "bal_balloon_green_burst.jpg"},
+                         Row{"bal_balloon_purple.jpg", "bal_balloon_purple_burst.jpg"},
+                         Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"}}) {
+    const QSize first = PictureOf(row.first).size();
+    ASSERT_FALSE(first.isEmpty()) << row.first;
+    EXPECT_EQ(PictureOf(row.swapped).size(), first) << row.swapped;
+  }
+}
+
+// Knock over the cans: the ball rolls 40 px below the cans' top until its right edge meets
+// theirs, then drops onto the floor line, on which every frame of the cans stands; the
+// bulldozer drives along the same floor until its right edge meets the ball. So the ball is
+// shorter than the cans less 40 px (it has a way down) and lit at its right edge and on its
+// bottom row, every frame of the cans and the bulldozer are lit on their bottom rows, and the
+// blade reaches the bulldozer's right edge level with the middle of the ball lying on the floor.
+TEST(Assets, CansBallMeetsTheCansTheFloorAndTheBlade) {
+  const QImage ball = PictureOf("cans_ball.jpg"), dozer = PictureOf("cans_bulldozer.jpg");
+  ASSERT_FALSE(ball.isNull() || dozer.isNull());
+  EXPECT_GE(LitSpan(ball, ball.height() / 2).second, ball.width() - 3) << "the ball's right edge";
+  EXPECT_GE(LitSpan(ball, ball.height() - 1).first, 0) << "the ball's bottom row";
+  for (const QString& name : Series("cans_cans", 12)) {
+    const QImage cans = PictureOf(name);
+    ASSERT_FALSE(cans.isNull()) << qPrintable(name);
+    EXPECT_LT(ball.height() + 40, cans.height()) << qPrintable(name) << ": the ball has no way down";
+    EXPECT_GE(LitSpan(cans, cans.height() - 1).first, 0) << qPrintable(name) << ": not standing on the floor";
+  }
+  EXPECT_GE(LitSpan(dozer, dozer.height() - 1).first, 0) << "the bulldozer is not on the floor";
+  EXPECT_GE(LitSpan(dozer, dozer.height() - ball.height() / 2).second, dozer.width() - 3) << "no blade at the ball";
+}
+
+// Hit the balloon: the dart flies 45 px below its balloon's top until its right edge meets the
+// balloon's left edge. So the dart fits in the balloon's height below those 45 px, its point is
+// at its right edge on its middle row, and every balloon's body reaches its left edge round the
+// row where the point arrives. The prize board stands with its bottom level with the balloon's,
+// so it fits above that in the first row; and the first balloon, 10 px from the right edge,
+// keeps dark what the exit hint covers at 800 x 600.
+TEST(Assets, DartMeetsItsBalloon) {
+  const QImage board = PictureOf("prizes.jpg");
+  ASSERT_FALSE(board.isNull());
+  for (const char* colour : {"green", "purple", "red"}) {
+    const QImage balloon = PictureOf(QString("bal_balloon_%1.jpg").arg(colour));
+    const QImage dart = PictureOf(QString("bal_dart_%1.jpg").arg(colour));
+    ASSERT_FALSE(balloon.isNull() || dart.isNull()) << colour;
+    EXPECT_LE(dart.height() + 45, balloon.height()) << colour;
+    EXPECT_GE(LitSpan(dart, dart.height() / 2).second, dart.width() - 2) << colour << ": no point at the right edge";
+    const int arrival = 45 + dart.height() / 2;
+    for (int row = arrival - 5; row <= arrival + 5; ++row) {
+      const int first = LitSpan(balloon, row).first;
+      EXPECT_TRUE(first >= 0 && first <= 6) << colour << ": row " << row << " is lit from x = " << first;
+    }
+    for (const Screen& screen : Screens) {
+      const double centre = std::nearbyint(0.17 * screen.height);
+      EXPECT_GE(centre + balloon.height() / 2.0 - board.height(), 0) << colour << ": the board is cut at the top at "
+                                                                     << screen.width << " x " << screen.height;
+    }
+    const QPoint at(800 - balloon.width() - 10, int(std::nearbyint(0.17 * 600) - balloon.height() / 2.0));
+    EXPECT_TRUE(DarkIn(balloon, ExitHintAt800x600.translated(-at) & balloon.rect())) << colour << ": under the exit hint";
+  }
 }

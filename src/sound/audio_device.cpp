@@ -44,6 +44,12 @@ bool Open() {
   }
   // One effect channel: starting an effect cuts the one that plays.
   Mix_AllocateChannels(1);
+  // The music sits under the effects: at full volume the loudest song peaks at -3.3 dBFS as
+  // FluidSynth plays it, as loud as the effects; at 40 of 128 it peaks at -13.4 dBFS, so an
+  // effect (-3 dBFS at most, -2.6 after resampling) over it stays below full scale, and the
+  // phrases are 6 dB louder than the music.
+  constexpr int MusicVolume = 40;
+  Mix_VolumeMusic(MusicVolume);
   platform::SetBeforeEndProgram(CloseAudioDevice);
   return true;
 }

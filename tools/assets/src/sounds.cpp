@@ -6,10 +6,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "loudness.h"
 #include "writers.h"
 
 namespace media {
@@ -90,7 +92,28 @@ void WriteWav16Mono(const QString& path, const QByteArray& samples) {
     throw MediaError("cannot write " + path.toStdString());
 }
 
+// Brings the 16-bit mono sound at `path` to the park's one loudness (see loudness.h).
+void NormaliseFile(const QString& path) {
+  const WavData wav = ReadWav(path);
+  const auto* in = reinterpret_cast<const qint16*>(wav.samples.constData());
+  std::vector<float> samples(size_t(wav.samples.size() / 2));
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = float(qFromLittleEndian(in[i])) / 32768.0f;
+  NormaliseLoudness(samples, SampleRate);
+  QByteArray bytes(qsizetype(samples.size() * 2), '\0');
+  auto* out = reinterpret_cast<qint16*>(bytes.data());
+  for (size_t i = 0; i < samples.size(); ++i)
+    out[i] = qToLittleEndian(qint16(std::lround(std::clamp(samples[i] * 32768.0f, -32768.0f, 32767.0f))));
+  WriteWav16Mono(path, bytes);
+}
+
 const QStringList OutFormat{"-r", QString::number(SampleRate), "-c", "1", "-b", "16"};
+
+// The frequency of a pitch of a recipe: a note name such as C#5, or a number of Hz.
+double Frequency(const QString& pitch) {
+  bool hz = false;
+  const double f = pitch.toDouble(&hz);
+  return hz ? f : 440.0 * std::pow(2.0, (ParsePitch(pitch) - 69) / 12.0);
+}
 
 // --- voices --------------------------------------------------------------------------------
 
@@ -110,7 +133,8 @@ void Speak(const QString& words, const QString& rawPath) {
 }
 
 // The announcer's voice: low rumble removed, leading and trailing silence trimmed, pace and
-// pitch as the recipe asks, short fades so that no click starts or ends it, peak at -1 dBFS.
+// pitch as the recipe asks, short fades so that no click starts or ends it (peak at -1 dBFS
+// until the loudness is set).
 void ShapeVoice(const QString& raw, const QString& out, double tempo, double cents) {
   QStringList a{"-R", raw};
   a << OutFormat << out;
@@ -188,23 +212,26 @@ void WriteVoice(const Entry& entry, const Context& context) {
   }
   if (longest > 0 && seconds > longest)
     throw MediaError(entry.name.toStdString() + " stays longer than " + std::to_string(longest) + " s");
+  NormaliseFile(out);
 }
 
 // sfx: a sequence of notes, each "PITCH[+PITCH...]/SECONDS" (pitches as note names such as
-// C#5 or as Hz; "r" is a rest). Settings change the notes that follow them:
+// C#5 or as Hz, FROM~TO a glide from one to the other; "r" is a rest). Settings change the
+// notes that follow them:
 //   wave=sine|square|triangle|sawtooth|trapezium|whitenoise|pinknoise  attack=S release=S
 //   shape=q|h|t|l|p (fade curve)  gain=DB  lowpass=HZ highpass=HZ  overdrive=DB
 //   detune=CENTS (a second voice per pitch, for a fuller brass)  tremolo=HZ:DEPTH
-// and settings that shape the whole sound at the end: tail=S reverb=PERCENT norm=DB, and
-// loop=S, which keeps only a piece S seconds long that repeats seamlessly (see CutLoop; the
-// notes must then last longer than twice S).
+// and settings that shape the whole sound at the end: tail=S reverb=PERCENT, and loop=S, which
+// keeps only a piece S seconds long that repeats seamlessly (see CutLoop; the notes must then
+// last longer than twice S). The level is the park's one loudness, set after the notes are
+// joined (gain= only weighs notes against each other).
 void WriteSfx(const Entry& entry, const Context& context) {
   const QStringList words = SplitWords(entry.recipe);
   const QStringList noteSettings{"wave",    "attack",   "release",   "shape",  "gain",
                                  "lowpass", "highpass", "overdrive", "detune", "tremolo"};
-  const QStringList endSettings{"tail", "reverb", "norm", "loop"};
+  const QStringList endSettings{"tail", "reverb", "loop"};
   QMap<QString, QString> now{{"wave", "sine"}, {"attack", "0.005"}, {"release", "0.03"}, {"shape", "q"}, {"gain", "0"}};
-  QMap<QString, QString> end{{"norm", "-1"}};
+  QMap<QString, QString> end;
   QStringList parts;
   for (const QString& w : words) {
     const qsizetype eq = w.indexOf('=');
@@ -233,12 +260,15 @@ void WriteSfx(const Entry& entry, const Context& context) {
     QStringList tones;
     const bool noise = now["wave"].endsWith("noise");
     for (const QString& pitch : w.left(slash).split('+')) {
-      bool hz = false;
-      double f = pitch.toDouble(&hz);
-      if (!hz) f = 440.0 * std::pow(2.0, (ParsePitch(pitch) - 69) / 12.0);
-      tones << now["wave"] << (noise ? QString() : QString::number(f, 'f', 3));
-      if (!now.value("detune").isEmpty() && !noise)
-        tones << now["wave"] << QString::number(f * std::pow(2.0, now["detune"].toDouble() / 1200.0), 'f', 3);
+      // FROM~TO glides from one pitch to the other over the note (sox's exponential sweep)
+      const QStringList ends = pitch.split('~');
+      const auto sweep = [&ends](double cents) {
+        QStringList hz;
+        for (const QString& end : ends) hz << QString::number(Frequency(end) * std::pow(2.0, cents / 1200.0), 'f', 3);
+        return hz.join(':');
+      };
+      tones << now["wave"] << (noise ? QString() : sweep(0));
+      if (!now.value("detune").isEmpty() && !noise) tones << now["wave"] << sweep(now["detune"].toDouble());
     }
     tones.removeAll(QString());
     const int voices = noise ? 1 : int(tones.size() / 2);
@@ -259,9 +289,10 @@ void WriteSfx(const Entry& entry, const Context& context) {
   a << parts << OutFormat << context.outDir.filePath(entry.name);
   if (end.contains("tail")) a << QStringList{"pad", "0", end["tail"]};
   if (end.contains("reverb")) a << "reverb" << end["reverb"];
-  a << "norm" << end["norm"];
+  a << "norm" << "-1";  // no clipping on the way; NormaliseFile sets the level
   Run("sox", a);
   for (const QString& part : parts) QFile::remove(part);
+  NormaliseFile(context.outDir.filePath(entry.name));
   if (end.contains("loop")) {
     bool ok = false;
     const double loop = end["loop"].toDouble(&ok);
@@ -273,7 +304,7 @@ void WriteSfx(const Entry& entry, const Context& context) {
 // mix: LAYER ; LAYER ; ...  where a layer is "KIND [at=SECONDS] [level=DB] RECIPE": a sound of
 // another kind (voice, sfx, silence) made from its own recipe, starting `at` seconds into the
 // mix, `level` dB louder or quieter than the others. The layers are added together and the
-// sum brought to a peak of -1 dBFS, so a voice can speak over a tune.
+// sum brought to the park's one loudness, so a voice can speak over a tune.
 void WriteMix(const Entry& entry, const Context& context) {
   // the layers, split at the semicolons that are not inside quotes
   QStringList layers{QString()};
@@ -323,6 +354,7 @@ void WriteMix(const Entry& entry, const Context& context) {
   Run("sox", QStringList{"-R", "-m"} + inputs + OutFormat +
                  QStringList{context.outDir.filePath(entry.name), "norm", "-1"});
   for (const QString& file : scratch) QFile::remove(file);
+  NormaliseFile(context.outDir.filePath(entry.name));
 }
 
 // silence: SECONDS of digital silence, exactly round(SECONDS * 22050) frames of zeros.
