@@ -14,8 +14,9 @@
 #include "support/park_harness.h"
 
 // The whole program as a teacher and a student use it: start at the main menu, add a student,
-// set the options, enter the park, play the Car Wash, leave with Esc, and find the statistics
-// and the menu again.
+// set the options, enter the park, play its first activity (the Water Gun and Clown: the new
+// student has the shipped settings, which start there), leave with Esc, and find the
+// statistics and the menu again.
 TEST(WholeProgram, FromTheMenuThroughThePark) {
   ParkHarness park;
   ShowMainMenu();
@@ -40,7 +41,7 @@ TEST(WholeProgram, FromTheMenuThroughThePark) {
   ASSERT_TRUE(menu != nullptr && menu->isVisible());
   EXPECT_EQ(menu->LabCurrentStudent->text(), "Zed");
 
-  // Two visits: the student washes both cars, leaves, comes back and leaves at once.
+  // Two visits: the student soaks both clowns, leaves, comes back and leaves at once.
   park.student.WaitFor(0.3)
       .Tap(Qt::Key_Return)
       .WaitUntil([] { return Globvars::ActivatedCount == 1; })
@@ -48,7 +49,7 @@ TEST(WholeProgram, FromTheMenuThroughThePark) {
       .Tap(Qt::Key_Space)
       .Tap(Qt::Key_Return)
       .WaitUntil([] { return Globvars::ActivatedCount == 2; })
-      .WaitUntil([] { return Globvars::ActivatedCount == 0; })  // the Car Wash begins again
+      .WaitUntil([] { return Globvars::ActivatedCount == 0; })  // the next activity begins
       .Tap(Qt::Key_Escape)
       .WaitFor(0.3)
       .Tap(Qt::Key_Escape);

@@ -1,0 +1,163 @@
+// The three column scenes that throw something upwards: the Shooting Gallery, the Ice Cream
+// Machine and Light the Bulbs.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "activities/ice_cream.h"
+#include "activities/light_bulbs.h"
+#include "activities/shooting_gallery.h"
+#include "settings/globvars.h"
+#include "stage/form_animation.h"
+#include "support/activity_stage.h"
+#include "support/media_files.h"
+
+using Globvars::ColumnX;
+
+namespace {
+
+class ColumnActivities : public testing::Test, public ActivityStage {};
+
+struct Scene {
+  const char* name;
+  void (*setup)(FormAnimation&);
+};
+
+}  // namespace
+
+// Column centres on a 1024-pixel screen, and the bars whose left edge stands exactly midway
+// between two centres (358.5, not 358).
+TEST_F(ColumnActivities, ColumnsAndBarsFollowTheField) {
+  struct Case {
+    Scene scene;
+    int16_t field;
+    std::vector<int16_t> centres;
+    std::vector<float> bars;  // of PicDivide(2), (3)
+  };
+  const Scene duck{"gallery", SetupDuck}, iceCream{"ice cream", SetupIceCream}, bulbs{"bulbs", SetupBulb};
+  const Case cases[] = {
+      {duck, 3, {205, 512, 819}, {358.5f, 665.5f}},     {duck, 2, {307, 717}, {512}},
+      {duck, 1, {512}, {}},                             {iceCream, 3, {205, 512, 819}, {358.5f, 665.5f}},
+      {iceCream, 2, {256, 768}, {512}},                 {iceCream, 1, {512}, {}},
+      {bulbs, 3, {205, 512, 819}, {358.5f, 665.5f}},    {bulbs, 2, {256, 717}, {486.5f}},
+      {bulbs, 1, {512}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scene.name << ", field " << c.field);
+    LayOut(c.scene.setup, c.field);
+    for (int i = 1; i <= c.field; ++i) {
+      EXPECT_EQ(ColumnX[i], c.centres[i - 1]) << "column " << i;
+      EXPECT_EQ(form->PicBase[i]->Left() + form->PicBase[i]->Width() / 2, ColumnX[i]) << "launcher or gun " << i;
+      EXPECT_EQ(form->PicTarget[i]->Top(), 10) << i;
+    }
+    for (int i = 2; i <= 3; ++i) {
+      PictureBox* bar = form->PicDivide[i];
+      const bool shown = i - 2 < static_cast<int>(c.bars.size());
+      ASSERT_EQ(bar->isVisible(), shown) << "bar " << i;
+      if (!shown) continue;
+      EXPECT_EQ(bar->Left(), c.bars[i - 2]) << "bar " << i;
+      EXPECT_EQ(bar->Geometry().size(), QSizeF(6, 768)) << "bar " << i;
+    }
+  }
+}
+
+// Each pick's sounds in order, with their mode and whether the animation waits for them; the
+// stop sound between them is left out. A wrong mode changes the timing and what a missing file
+// does.
+TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
+  struct Played {
+    QString name, mode;
+    bool blocking;
+    bool operator==(const Played&) const = default;
+  };
+  struct Case {
+    Scene scene;
+    void (*animate)(FormAnimation&, int16_t);
+    std::vector<Played> sounds;
+  };
+  const auto Once = [](const char* name) { return Played{name, "DONT_LOOP", false}; };
+  const auto Loop = [](const char* name) { return Played{name, "LOOP", false}; };
+  const auto Wait = [](const char* name) { return Played{name, "DONT_LOOP", true}; };
+  const auto AnimateGallery = [](FormAnimation& form, int16_t i) { AnimateDuck(form, i); };
+  const Case cases[] = {
+      {{"gallery", SetupDuck},
+       AnimateGallery,
+       {Once("duck_fly.wav"), Loop("duck_spin2.wav"), Loop("ray_cruise.wav"), Wait("zemi_silence_half_sec")}},
+      {{"ice cream", SetupIceCream},
+       AnimateIceCream,
+       {Once("bulb_flipper.wav"), Once("icecream_move.wav"), Loop("icecream_make.wav"), Once("icecream_drop.wav"),
+        Once("bulb_flipper.wav")}},
+      {{"bulbs", SetupBulb},
+       AnimateBulb,
+       {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
+        Once("bulb_flipper.wav")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene.name);
+    LayOut(c.scene.setup);
+    // The object counts as done only once its blocking sounds have ended.
+    size_t soundsWhenDone = 0;
+    atPump = [&] {
+      if (Globvars::ActivatedCount == 1 && soundsWhenDone == 0) soundsWhenDone = Sound::EffectJournal().size();
+    };
+    Globvars::ActivatedCount = 0;
+    c.animate(*form, 2);
+    std::vector<Played> played;
+    for (const auto& record : Sound::EffectJournal()) {
+      if (record.name != "com_stop.wav") played.push_back({record.name, record.mode, record.blocking});
+    }
+    EXPECT_EQ(played, c.sounds);
+    ASSERT_GT(soundsWhenDone, 0u);
+    for (size_t k = 0; k < Sound::EffectJournal().size(); ++k) {
+      if (Sound::EffectJournal()[k].blocking) {
+        EXPECT_LT(k, soundsWhenDone) << "sound " << k << " ends after the count";
+      }
+    }
+    atPump = {};
+  }
+}
+
+// A 60-pixel gun stands with its top at 678 on a 768-pixel screen; a target 80 pixels high
+// hanging from 10 stops the bullet with its top at 90, where it is when the spin begins.
+TEST_F(ColumnActivities, TheBulletStopsOnTheTargetsBottomEdge) {
+  WriteJpeg(folder.Path("duck_gun.jpg"), 100, 60);
+  WriteJpeg(folder.Path("duck_smiley1.jpg"), 180, 80);
+  LayOut(SetupDuck);
+  PictureBox* bullet = form->PicProjectile[1];
+  EXPECT_EQ(form->PicBase[1]->Top(), 678);
+  float topWhenSpinning = -1;
+  atPump = [&] {
+    if (topWhenSpinning < 0 && LastEffect() == "duck_spin1.wav") topWhenSpinning = bullet->Top();
+  };
+  int16_t pick = 1;
+  AnimateDuck(*form, pick);
+  EXPECT_EQ(topWhenSpinning, 90);
+  EXPECT_EQ(bullet->Top(), 678);  // back in its gun
+}
+
+// The machine fills the cone for as many steps as the ice cream is high: when the filled cone
+// starts down, the ice cream's top is on the machine's bottom edge and the cone's top lies the
+// ice cream's height below it.
+TEST_F(ColumnActivities, TheIceCreamLeavesTheMachineWhenTheDropBegins) {
+  LayOut(SetupIceCream);
+  PictureBox* machine = form->PicTarget[1];
+  PictureBox* cone = form->PicProjectile[1];
+  PictureBox* iceCream = form->PicRocket[1];
+  const float coneStart = cone->Top();
+  EXPECT_FALSE(iceCream->isVisible());
+  std::array<float, 2> lastStep{};  // the ice cream's and the cone's tops at the pump before
+  std::array<float, 2> atDrop{-1, -1};
+  int fillSteps = 0;
+  atPump = [&] {
+    const QString sound = LastEffect();
+    fillSteps += sound == "icecream_make.wav";
+    if (sound == "icecream_drop.wav" && atDrop[0] < 0) atDrop = lastStep;
+    lastStep = {iceCream->Top(), cone->Top()};
+  };
+  AnimateIceCream(*form, 1);
+  EXPECT_EQ(atDrop[0], machine->Top() + machine->Height());
+  EXPECT_EQ(atDrop[1], atDrop[0] + iceCream->Height());
+  EXPECT_EQ(fillSteps, iceCream->Height());
+  EXPECT_EQ(cone->Top(), coneStart);
+  EXPECT_EQ(iceCream->Top() + iceCream->Height(), cone->Top());
+}
