@@ -3,20 +3,24 @@
 
 extern "C" {
 
-// Leaks reported from inside system libraries, which the program cannot free.
+// Leaks of memory that system libraries allocate for themselves and keep until the process
+// ends. A suppression hides a leak when any frame of its allocation stack matches, so a
+// library is named as a whole only if it never calls the program's own code: naming Qt or
+// GLib, which run the program's event handlers, would hide every leak made in a handler.
 const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n"
-         "leak:libQt6Gui\n"
-         "leak:libQt6Core\n"
-         "leak:libQt6Widgets\n"
          "leak:libdbus\n"
-         "leak:libglib\n"
-         "leak:libSDL2\n"
          "leak:libfluidsynth\n"
          "leak:libX11\n"
          "leak:libxcb\n"
-         "leak:_dl_map_object_deps\n"
-         "leak:dl_open_worker\n";
+         // SDL and SDL_mixer: the program hands them no callbacks.
+         "leak:libSDL2\n"
+         // The dynamic loader: the dependency list of a library opened at run time and the
+         // thread-local blocks of such a library. It goes by its file name, as it has neither
+         // frame pointers nor a symbol table on a plain system: its frames are bare addresses.
+         "leak:ld-linux-x86-64.so.2\n"
+         // GLib's allocator, not GLib as a whole.
+         "leak:g_malloc0\n";
 }
 
 // The leak checker's walk over dynamically loaded thread-local storage crashes on the
