@@ -2,15 +2,60 @@
 
 #include <QApplication>
 
+#include "activities/balloon.h"
+#include "activities/cans.h"
 #include "activities/car_wash.h"
+#include "activities/clown.h"
+#include "activities/ice_cream.h"
+#include "activities/light_bulbs.h"
 #include "activities/scene_layout.h"
+#include "activities/shooting_gallery.h"
 #include "activities/wheel.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "stage/form_animation.h"
+#include "support/activity_stage.h"
 #include "support/park_harness.h"
 
 // With AnimationSpeed 0 the time is the drawing and the pumps alone.
+
+// One whole animation of object `i` of three, its scene laid out afresh outside the timing,
+// on the test stage, whose clock moves 10 ms per pump: a frame hold or a timed wait costs
+// pumps, not its seconds. The counter gives the pumps of one animation.
+template <typename Index>
+void TimeOneAnimation(benchmark::State& state, void (*setup)(FormAnimation&), void (*animate)(FormAnimation&, Index),
+                      int16_t i) {
+  ActivityStage stage;
+  for (auto _ : state) {
+    state.PauseTiming();
+    stage.LayOut(setup);
+    const int pumpsBefore = stage.pumps;
+    int16_t object = i;
+    state.ResumeTiming();
+    animate(*stage.form, object);
+    state.counters["pumps"] = stage.pumps - pumpsBefore;
+  }
+}
+
+static void BM_ClownFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupClown, AnimateClown, 1); }
+BENCHMARK(BM_ClownFirstObject)->Unit(benchmark::kMillisecond);
+
+static void BM_CansFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupCans, AnimateCans, 1); }
+BENCHMARK(BM_CansFirstObject)->Unit(benchmark::kMillisecond);
+
+static void BM_BalloonFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBalloon, AnimateBalloon, 1); }
+BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
+
+static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
+BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);
+
+static void BM_IceCreamSecondObject(benchmark::State& state) {
+  TimeOneAnimation(state, SetupIceCream, AnimateIceCream, 2);
+}
+BENCHMARK(BM_IceCreamSecondObject)->Unit(benchmark::kMillisecond);
+
+static void BM_LightBulbsSecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupBulb, AnimateBulb, 2); }
+BENCHMARK(BM_LightBulbsSecondObject)->Unit(benchmark::kMillisecond);
 
 // The washes of all three cars: each drives through the station to the right edge.
 static void BM_CarWashThreeCars(benchmark::State& state) {
