@@ -52,16 +52,11 @@ void RunBalloon(FormAnimation& form) {
 
 void PlaceBalloonScene(FormAnimation& form) {
   const float W = ScreenWidthPx;
-  for (int i = 1; i <= 3; ++i) {
-    form.PicTarget[i]->LoadPicture(platform::ProgramPath(TargetPicture[i]));
-    form.PicRocket[i]->LoadPicture(platform::ProgramPath(RocketPicture[i]));
-    activity::LoadKeepingItsSize(form.PicScenery2[i], MotionPicture[i]);
-    form.PicPrize[i]->LoadPicture(platform::ProgramPath(PrizePicture[i]));
-  }
-  for (int i = 0; i <= 10; ++i) {
-    form.PicTarget[i]->hide();
-    form.PicRocket[i]->hide();
-  }
+  activity::LoadPictures(form.PicTarget, TargetPicture);
+  activity::LoadPictures(form.PicRocket, RocketPicture);
+  for (int i = 1; i <= 3; ++i) activity::LoadKeepingItsSize(form.PicScenery2[i], MotionPicture[i]);
+  activity::LoadPictures(form.PicPrize, PrizePicture);
+  activity::HideAll(form.PicTarget, form.PicRocket);
   for (int i = 1; i <= FieldSize; ++i) {
     PictureBox* balloon = form.PicTarget[i];
     PictureBox* board = form.PicPrize[i];

@@ -50,17 +50,13 @@ void RunCans(FormAnimation& form) {
 
 void PlaceCansScene(FormAnimation& form) {
   const float W = ScreenWidthPx;
-  for (int i = 1; i <= FieldSize; ++i) {
-    form.PicTarget[i]->LoadPicture(platform::ProgramPath(TargetPicture[i]));
-    form.PicRocket[i]->LoadPicture(platform::ProgramPath(RocketPicture[i]));
-    form.PicBase[i]->LoadPicture(platform::ProgramPath(BasePicture[i]));
-    form.PicPrize[i]->LoadPicture(platform::ProgramPath(PrizePicture[i]));
-    activity::LoadKeepingItsSize(form.PicScenery2[i], Scenery2Picture[i]);
-  }
-  for (int i = 0; i <= 10; ++i) {
-    form.PicTarget[i]->hide();
-    form.PicRocket[i]->hide();
-  }
+  // Only the objects of the field are loaded.
+  activity::LoadPictures(form.PicTarget, TargetPicture, FieldSize);
+  activity::LoadPictures(form.PicRocket, RocketPicture, FieldSize);
+  activity::LoadPictures(form.PicBase, BasePicture, FieldSize);
+  activity::LoadPictures(form.PicPrize, PrizePicture, FieldSize);
+  for (int i = 1; i <= FieldSize; ++i) activity::LoadKeepingItsSize(form.PicScenery2[i], Scenery2Picture[i]);
+  activity::HideAll(form.PicTarget, form.PicRocket);
   for (int i = 1; i <= FieldSize; ++i) {
     PictureBox* cans = form.PicTarget[i];
     PictureBox* ball = form.PicRocket[i];

@@ -47,14 +47,9 @@ void RunCarWash(FormAnimation& form) {
 
 void PlaceCarWashScene(FormAnimation& form) {
   const float W = ScreenWidthPx;
-  for (int i = 1; i <= 3; ++i) {
-    form.PicTarget[i]->LoadPicture(platform::ProgramPath(TargetPicture[i]));
-    form.PicRocket[i]->LoadPicture(platform::ProgramPath(RocketPicture[i]));
-  }
-  for (int i = 0; i <= 10; ++i) {
-    form.PicTarget[i]->hide();
-    form.PicRocket[i]->hide();
-  }
+  activity::LoadPictures(form.PicTarget, TargetPicture);
+  activity::LoadPictures(form.PicRocket, RocketPicture);
+  activity::HideAll(form.PicTarget, form.PicRocket);
   for (int i = 1; i <= FieldSize; ++i) {
     PictureBox* station = form.PicTarget[i];
     PictureBox* car = form.PicRocket[i];

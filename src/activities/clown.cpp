@@ -66,20 +66,12 @@ void RunClown(FormAnimation& form) {
 
 void PlaceClownScene(FormAnimation& form) {
   const float W = ScreenWidthPx;
-  for (int i = 1; i <= 3; ++i) {
-    form.PicBase[i]->hide();
-    form.PicBase[i]->LoadPicture(platform::ProgramPath(BasePicture[i]));
-    form.PicPrize[i]->hide();
-    form.PicPrize[i]->LoadPicture(platform::ProgramPath(PrizeCart));
-    form.PicTarget[i]->LoadPicture(platform::ProgramPath(TargetPicture[i]));
-    form.PicRocket[i]->LoadPicture(platform::ProgramPath(RocketPicture[i]));
-    form.PicProjectile[i]->LoadPicture(platform::ProgramPath(ProjectilePicture[i]));
-  }
-  for (int i = 0; i <= 10; ++i) {
-    form.PicTarget[i]->hide();
-    form.PicRocket[i]->hide();
-    form.PicProjectile[i]->hide();
-  }
+  activity::LoadPictures(form.PicBase, BasePicture);
+  for (int i = 1; i <= 3; ++i) form.PicPrize[i]->LoadPicture(platform::ProgramPath(PrizeCart));
+  activity::LoadPictures(form.PicTarget, TargetPicture);
+  activity::LoadPictures(form.PicRocket, RocketPicture);
+  activity::LoadPictures(form.PicProjectile, ProjectilePicture);
+  activity::HideAll(form.PicBase, form.PicPrize, form.PicTarget, form.PicRocket, form.PicProjectile);
   for (int i = 1; i <= FieldSize; ++i) {
     PictureBox* head = form.PicTarget[i];
     PictureBox* gun = form.PicBase[i];

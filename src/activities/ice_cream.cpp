@@ -50,32 +50,19 @@ void RunIceCream(FormAnimation& form) {
 }
 
 void PlaceIceCreamScene(FormAnimation& form) {
-  const float H = ScreenHeightPx;
-  for (int i = 1; i <= 3; ++i) {
-    form.PicTarget[i]->LoadPicture(platform::ProgramPath(TargetPicture[i]));
-    form.PicProjectile[i]->LoadPicture(platform::ProgramPath(ProjectilePicture[i]));
-    form.PicRocket[i]->LoadPicture(platform::ProgramPath(RocketPicture[i]));
-    form.PicBase[i]->LoadPicture(platform::ProgramPath(BasePicture[i]));
-  }
-  for (int i = 0; i <= 10; ++i) {
-    form.PicTarget[i]->hide();
-    form.PicProjectile[i]->hide();
-    form.PicRocket[i]->hide();
-  }
-  for (int i = 0; i <= 3; ++i) form.PicBase[i]->hide();
+  activity::LoadPictures(form.PicTarget, TargetPicture);
+  activity::LoadPictures(form.PicProjectile, ProjectilePicture);
+  activity::LoadPictures(form.PicRocket, RocketPicture);
+  activity::LoadPictures(form.PicBase, BasePicture);
+  activity::HideAll(form.PicTarget, form.PicProjectile, form.PicRocket, form.PicBase);
   for (int i = 1; i <= FieldSize; ++i) {
     PictureBox* machine = form.PicTarget[i];
     PictureBox* iceCream = form.PicRocket[i];
-    PictureBox* flipper = form.PicBase[i];
-    PictureBox* cone = form.PicProjectile[i];
-    machine->SetTop(10);
-    activity::CentreOnColumn(machine, i);
+    activity::HangInColumn(machine, i);
     // Under the nozzle, once it comes out; it moves only up and down from here.
     iceCream->Move(machine->Left() + iceCream->Width() / 2 + ObjectOffset[i], 10);
-    flipper->SetTop(H - flipper->Height() - 30);
-    activity::CentreOnColumn(flipper, i);
-    cone->SetTop(flipper->Top() - cone->Height() - 3);
-    activity::CentreOnColumn(cone, i);
+    activity::StandInColumn(form.PicBase[i], i);
+    activity::RestAbove(form.PicProjectile[i], form.PicBase[i], i);
   }
   activity::PlaceColumnBars(form);
   for (int i = 1; i <= FieldSize; ++i) {

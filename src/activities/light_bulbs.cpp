@@ -50,27 +50,15 @@ void RunBulb(FormAnimation& form) {
 }
 
 void PlaceBulbScene(FormAnimation& form) {
-  const float H = ScreenHeightPx;
-  for (int i = 1; i <= 3; ++i) {
-    form.PicTarget[i]->LoadPicture(platform::ProgramPath(TargetPicture[i]));
-    form.PicProjectile[i]->LoadPicture(platform::ProgramPath(ProjectilePicture[i]));
-    form.PicBase[i]->LoadPicture(platform::ProgramPath(BasePicture[i]));
-  }
-  for (int i = 0; i <= 10; ++i) {
-    form.PicTarget[i]->hide();
-    form.PicProjectile[i]->hide();
-  }
-  for (int i = 0; i <= 3; ++i) form.PicBase[i]->hide();
+  activity::LoadPictures(form.PicTarget, TargetPicture);
+  activity::LoadPictures(form.PicProjectile, ProjectilePicture);
+  activity::LoadPictures(form.PicBase, BasePicture);
+  activity::HideAll(form.PicTarget, form.PicProjectile, form.PicBase);
   for (int i = 1; i <= FieldSize; ++i) {
-    PictureBox* bulb = form.PicTarget[i];
     PictureBox* pusher = form.PicBase[i];
-    PictureBox* battery = form.PicProjectile[i];
-    bulb->SetTop(10);
-    activity::CentreOnColumn(bulb, i);
-    pusher->SetTop(H - pusher->Height() - 30);
-    activity::CentreOnColumn(pusher, i);
-    battery->SetTop(pusher->Top() - battery->Height() - 3);
-    activity::CentreOnColumn(battery, i);
+    activity::HangInColumn(form.PicTarget[i], i);  // the bulb
+    activity::StandInColumn(pusher, i);
+    activity::RestAbove(form.PicProjectile[i], pusher, i);  // the battery
   }
   activity::PlaceColumnBars(form);
   for (int i = 1; i <= FieldSize; ++i) {

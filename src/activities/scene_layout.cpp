@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/files.h"
-#include "platform/picture_box.h"
 #include "platform/screen_metrics.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -54,6 +52,21 @@ void CoverScreen(FormAnimation& form) {
 }
 
 void CentreOnColumn(PictureBox* box, int i) { box->SetLeft(Globvars::ColumnX[i] - box->Width() / 2); }
+
+void HangInColumn(PictureBox* box, int i) {
+  box->SetTop(10);
+  CentreOnColumn(box, i);
+}
+
+void StandInColumn(PictureBox* box, int i) {
+  box->SetTop(Globvars::ScreenHeightPx - box->Height() - 30);
+  CentreOnColumn(box, i);
+}
+
+void RestAbove(PictureBox* box, const PictureBox* base, int i) {
+  box->SetTop(base->Top() - box->Height() - 3);
+  CentreOnColumn(box, i);
+}
 
 void PlaceColumnBars(FormAnimation& form) {
   for (int i = 2; i <= Globvars::FieldSize; ++i) {

@@ -4,8 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/files.h"
+#include "platform/picture_box.h"
+#include "settings/globvars.h"
+
 class FormAnimation;
-class PictureBox;
 
 // The scene layout every activity's setup shares: the row or column of each object as a
 // fraction of the screen's size, for a field of three, two or one object.
@@ -30,8 +33,30 @@ void LayoutColumns(const Fractions& fractions);
 // ScreenHeightPx take the screen's size in pixels.
 void CoverScreen(FormAnimation& form);
 
+// Loads into element i of `boxes` the picture that element i of `names` names, for objects 1
+// to `last`.
+template <typename Boxes>
+void LoadPictures(Boxes& boxes, const Globvars::MediaTable& names, int last = 3) {
+  for (int i = 1; i <= last; ++i) boxes[i]->LoadPicture(platform::ProgramPath(names[i]));
+}
+
+// Hides every element of each array.
+template <typename... Arrays>
+void HideAll(Arrays&... arrays) {
+  const auto hide = [](auto& boxes) {
+    for (PictureBox* box : boxes) box->hide();
+  };
+  (hide(arrays), ...);
+}
+
 // Centres the box on the line ColumnX(i) (its Left keeps the half pixel of an odd width).
 void CentreOnColumn(PictureBox* box, int i);
+
+// In the column scenes: the box hangs 10 pixels below the top of column i, or stands 30 pixels
+// above the bottom edge, or rests 3 pixels above `base`, each centred on the column.
+void HangInColumn(PictureBox* box, int i);
+void StandInColumn(PictureBox* box, int i);
+void RestAbove(PictureBox* box, const PictureBox* base, int i);
 
 // The bars between the columns of objects 1 to FieldSize: PicDivide(i), 6 pixels wide and
 // the screen's height, its left edge exactly midway between the centres of columns i - 1

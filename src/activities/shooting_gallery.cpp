@@ -48,25 +48,15 @@ void RunDuck(FormAnimation& form) {
 }
 
 void PlaceDuckScene(FormAnimation& form) {
-  const float H = ScreenHeightPx;
-  for (int i = 1; i <= 3; ++i) {
-    form.PicTarget[i]->LoadPicture(platform::ProgramPath(TargetPicture[i]));
-    form.PicProjectile[i]->LoadPicture(platform::ProgramPath(ProjectilePicture[i]));
-    form.PicBase[i]->LoadPicture(platform::ProgramPath(BasePicture[i]));
-  }
-  for (int i = 0; i <= 10; ++i) {
-    form.PicTarget[i]->hide();
-    form.PicProjectile[i]->hide();
-  }
-  for (int i = 0; i <= 3; ++i) form.PicBase[i]->hide();
+  activity::LoadPictures(form.PicTarget, TargetPicture);
+  activity::LoadPictures(form.PicProjectile, ProjectilePicture);
+  activity::LoadPictures(form.PicBase, BasePicture);
+  activity::HideAll(form.PicTarget, form.PicProjectile, form.PicBase);
   for (int i = 1; i <= FieldSize; ++i) {
-    PictureBox* target = form.PicTarget[i];
     PictureBox* gun = form.PicBase[i];
     PictureBox* bullet = form.PicProjectile[i];
-    target->SetTop(10);
-    activity::CentreOnColumn(target, i);
-    gun->SetTop(H - gun->Height() - 30);
-    activity::CentreOnColumn(gun, i);
+    activity::HangInColumn(form.PicTarget[i], i);
+    activity::StandInColumn(gun, i);
     bullet->SetTop(gun->Top());
     activity::CentreOnColumn(bullet, i);
     bullet->SetLeft(bullet->Left() + ObjectOffset2[i]);
