@@ -100,10 +100,8 @@ void StepWhile(FormAnimation& form, const std::function<bool()>& keepGoing, cons
 }
 
 void StepTimes(FormAnimation& form, int steps, const std::function<void()>& step, double factor) {
-  for (int done = 0; done < steps; ++done) {
-    step();
-    MotionStep(form, factor);
-  }
+  int done = 0;
+  StepWhile(form, [&] { return done++ < steps; }, step, factor);
 }
 
 bool StepWhileStaying(FormAnimation& form, const std::function<bool()>& keepGoing, const std::function<void()>& step,

@@ -105,9 +105,10 @@ int CreateSibling(const QByteArray& target, QByteArray& name) {
 }
 
 // Writes `content` into a new file beside `target`, with the given permissions (null: those a
-// new file gets), puts it on the disk and renames it over `target`. The rename replaces the entry itself: had a link
-// been put there meanwhile, the link would go, and nothing would be written through it. False
-// with errno telling why when a step fails; the new file is then removed.
+// new file gets), puts it on the disk and renames it over `target`. The rename replaces the
+// entry itself: had a link been put there meanwhile, the link would go, and nothing would be
+// written through it. False with errno telling why when a step fails; the new file is then
+// removed.
 bool WriteBesideAndRename(const QByteArray& target, const QByteArray& content, const mode_t* permissions) {
   QByteArray name;
   FileDescriptor file(CreateSibling(target, name));
