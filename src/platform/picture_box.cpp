@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -134,10 +135,14 @@ void PictureBox::PlaceWidget() {
               std::max(0, RoundedPixel(height_)));
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
+  // Only what the event asks for is painted, and the background only where the picture
+  // leaves the box uncovered: a picture moving behind another repaints a strip, not its box.
   QPainter painter(this);
-  painter.fillRect(rect(), backColor_);
-  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  const QRegion dirty = event->region();
+  const QRect pictureArea = picture_.isNull() ? QRect() : QRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+  for (const QRect& uncovered : dirty.subtracted(pictureArea)) painter.fillRect(uncovered, backColor_);
+  for (const QRect& part : dirty.intersected(pictureArea)) painter.drawPixmap(part.topLeft(), picture_, part);
   for (const Stroke& stroke : drawing_) {
     painter.setPen(QPen(stroke.color, 1));
     if (stroke.box) {
