@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "activities/bowling.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/shooting_gallery.h"
@@ -91,6 +92,9 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      {{"bowling", SetupBowling},
+       AnimateBowling,
+       {Once("bowl_ball.wav"), Once("bowl_pin.wav"), Loop("bell_push.wav"), Once("bowl_ball.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/choice_cycle.h"
 #include "activities/cans.h"
 #include "activities/clown.h"
@@ -40,6 +41,7 @@ const Scene Balloon{"balloon", SetupBalloon, [](FormAnimation& form) {
                       int16_t first = 1;
                       AnimateBalloon(form, first);
                     }};
+const Scene Bowling{"bowling", SetupBowling, [](FormAnimation& form) { AnimateBowling(form, 1); }};
 
 // How a sliding picture moved: where it was when it appeared, the leftmost it stood at a pump
 // while shown, and whether it was behind another picture when it appeared.
@@ -78,6 +80,7 @@ TEST_F(PrizeActivities, RowsFollowTheField) {
       {Clown, {253, 507, 760}, {192, 538}, {384}},
       {Cans, {253, 507, 760}, {307, 614}, {384}},
       {Balloon, {131, 384, 637}, {192, 576}, {384}},
+      {Bowling, {131, 384, 637}, {192, 538}, {384}},  // the lower of two lanes at 0.7
   };
   for (const Case& c : cases) {
     for (const auto& rows : {c.three, c.two, c.one}) {
