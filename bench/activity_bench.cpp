@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
@@ -49,6 +50,8 @@ BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_RayGunsFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupRayGun, AnimateRayGun, 1); }
 BENCHMARK(BM_RayGunsFirstObject)->Unit(benchmark::kMillisecond);
+static void BM_BowlingFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBowling, AnimateBowling, 1); }
+BENCHMARK(BM_BowlingFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
 BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "activities/bowling.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/ray_guns.h"
@@ -97,6 +98,9 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateRayGun,
        {Loop("ray_shoot.wav"), Played{"ray_blast.wav", "LOOP", true}, Loop("ray_cruise.wav"),
         Loop("ray_big_explode.wav")}},
+      {{"bowling", SetupBowling},
+       AnimateBowling,
+       {Once("bowl_ball.wav"), Once("bowl_pin.wav"), Loop("bell_push.wav"), Once("bowl_ball.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/choice_cycle.h"
 #include "activities/cans.h"
 #include "activities/clown.h"
@@ -42,6 +43,7 @@ const Scene Balloon{"balloon", SetupBalloon, [](FormAnimation& form) {
                       AnimateBalloon(form, first);
                     }};
 const Scene RayGuns{"ray guns", SetupRayGun, [](FormAnimation& form) { AnimateRayGun(form, 1); }};
+const Scene Bowling{"bowling", SetupBowling, [](FormAnimation& form) { AnimateBowling(form, 1); }};
 
 // How a sliding picture moved: where it was when it appeared, the leftmost it stood at a pump
 // while shown, and whether it was behind another picture when it appeared.
@@ -82,6 +84,7 @@ TEST_F(PrizeActivities, RowsFollowTheField) {
       {Cans, {253, 507, 760}, {307, 614}, {384}},
       {Balloon, {131, 384, 637}, {192, 576}, {384}},
       {RayGuns, {77, 307, 538}, {115, 461}, {307}},  // the guns' tops
+      {Bowling, {131, 384, 637}, {192, 538}, {384}},  // the lower of two lanes at 0.7
   };
   for (const Case& c : cases) {
     for (const auto& rows : {c.three, c.two, c.one}) {
