@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ray_guns.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
 #include "activities/wheel.h"
@@ -45,6 +47,11 @@ BENCHMARK(BM_CansFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_BalloonFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBalloon, AnimateBalloon, 1); }
 BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
+
+static void BM_RayGunsFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupRayGun, AnimateRayGun, 1); }
+BENCHMARK(BM_RayGunsFirstObject)->Unit(benchmark::kMillisecond);
+static void BM_BowlingFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBowling, AnimateBowling, 1); }
+BENCHMARK(BM_BowlingFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
 BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);

@@ -4,8 +4,10 @@
 
 #include <array>
 
+#include "activities/bowling.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ray_guns.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -91,6 +93,14 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      // the blast is a blocking play given the loop mode: it plays once
+      {{"ray guns", SetupRayGun},
+       AnimateRayGun,
+       {Loop("ray_shoot.wav"), Played{"ray_blast.wav", "LOOP", true}, Loop("ray_cruise.wav"),
+        Loop("ray_big_explode.wav")}},
+      {{"bowling", SetupBowling},
+       AnimateBowling,
+       {Once("bowl_ball.wav"), Once("bowl_pin.wav"), Loop("bell_push.wav"), Once("bowl_ball.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <cmath>
 #include <functional>
 
 #include "activities/choice_cycle.h"
+#include "platform/files.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "sound/effects.h"
@@ -125,6 +128,51 @@ void CheckBalloon(FormAnimation& form, int field) {
   }
 }
 
+// Each gun stands alone in its row: its bolt and planet are hidden, the planet still of its
+// first frame's size, and its rocket has flown off the right edge with its blast-off picture.
+void CheckRayGuns(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* gun = form.PicBase[i];
+    PictureBox* rocket = form.PicTarget[i];
+    PictureBox* planet = form.PicScenery2[i];
+    EXPECT_TRUE(gun->HasPicture() && rocket->HasPicture() && planet->HasPicture()) << "row " << i << " is loaded";
+    if (i > field) {
+      EXPECT_FALSE(gun->isVisible() || rocket->isVisible() || planet->isVisible()) << "row " << i;
+      continue;
+    }
+    ExpectMarked(gun, "gun", i);
+    EXPECT_EQ(gun->Left(), 3) << i;
+    EXPECT_EQ(gun->Top(), Globvars::RowY[i]) << i;
+    EXPECT_FALSE(form.PicRocket[i]->isVisible()) << "bolt " << i;
+    EXPECT_FALSE(planet->isVisible()) << "planet " << i;
+    const QSize firstFrame = QImage(platform::ProgramPath(Globvars::Scenery2Picture[i])).size();
+    EXPECT_EQ(planet->Geometry().size(), QSizeF(firstFrame)) << "planet " << i;
+    EXPECT_EQ(rocket->Left(), W + 1) << "rocket " << i;
+    EXPECT_TRUE(Shows(rocket, Globvars::Scenery1Picture[i])) << "rocket " << i << " is blasting off";
+  }
+}
+
+// The ball is home with its own picture; the pins lie beyond the right edge; the pusher stays
+// where it met the ball at the pins: the first whole step from the ball's start to reach the
+// pins' Left of 2W/3 (683 at 1024, where a Left rounded down to 682 would stop it a pixel short).
+void CheckBowling(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* ball = form.PicRocket[i];
+    PictureBox* pins = form.PicTarget[i];
+    PictureBox* pusher = form.PicScenery2[i];
+    ExpectMarked(ball, "ball", i);
+    EXPECT_EQ(ball->Left(), 3) << i;
+    EXPECT_TRUE(Shows(ball, "bowl_ball.jpg")) << i;
+    EXPECT_TRUE(Shows(pins, "bowl_pin12.jpg")) << i;
+    EXPECT_GE(pins->Left(), W) << i;
+    EXPECT_LT(pins->Left(), W + 1) << i;
+    EXPECT_TRUE(pusher->isVisible()) << i;
+    EXPECT_EQ(pusher->Left(), std::ceil(W / 3 * 2)) << i;
+  }
+}
+
 // Bars stand between the columns of the field and nowhere else.
 void ExpectBars(FormAnimation& form, int field) {
   for (int i = 1; i <= 3; ++i) {
@@ -187,6 +235,8 @@ const TourStop Tour[] = {
     {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
     {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
     {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
+    {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
     {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
     {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},

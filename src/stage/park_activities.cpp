@@ -1,11 +1,13 @@
 #include "stage/park_activities.h"
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ray_guns.h"
 #include "activities/shooting_gallery.h"
 
 FixedArray<ParkActivity, 16>& ParkActivities() {
@@ -15,10 +17,10 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[2] = {"Shooting Gallery", "barker_duck.wav", false, SetupDuck};
     table[3] = {"Knock Over the Cans", "barker_cans.wav", false, SetupCans};
     table[4] = {"Popcorn Machine", "barker_popcorn.wav", true, {}};
-    table[5] = {"Ray Guns", "barker_raygun.wav", false, {}};
+    table[5] = {"Ray Guns", "barker_raygun.wav", false, SetupRayGun};
     table[6] = {"Dolphins", "barker_dolphin.wav", true, {}};
     table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, {}};
-    table[8] = {"Bowling", "barker_bowling.wav", false, {}};
+    table[8] = {"Bowling", "barker_bowling.wav", false, SetupBowling};
     table[9] = {"Hit the Balloon", "barker_balloons.wav", false, SetupBalloon};
     table[10] = {"Motorcycle Stunts", "barker_motorcycle.wav", false, {}};
     table[11] = {"Ring the Bell", "barker_bell.wav", false, {}};
