@@ -8,6 +8,7 @@
 #include "activities/clown.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/motorcycle.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
 #include "activities/wheel.h"
@@ -56,6 +57,12 @@ BENCHMARK(BM_IceCreamSecondObject)->Unit(benchmark::kMillisecond);
 
 static void BM_LightBulbsSecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupBulb, AnimateBulb, 2); }
 BENCHMARK(BM_LightBulbsSecondObject)->Unit(benchmark::kMillisecond);
+
+// Over the pipes, off the right edge and back into the pipes, with the second's wait between.
+static void BM_MotorcycleFirstObject(benchmark::State& state) {
+  TimeOneAnimation(state, SetupMotorcycle, AnimateMotorcycle, 1);
+}
+BENCHMARK(BM_MotorcycleFirstObject)->Unit(benchmark::kMillisecond);
 
 // The washes of all three cars: each drives through the station to the right edge.
 static void BM_CarWashThreeCars(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/motorcycle.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -91,6 +92,9 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      {{"motorcycle", SetupMotorcycle},
+       AnimateMotorcycle,
+       {Wait("motor_rev.wav"), Loop("motor_go.wav"), Loop("motor_go.wav"), Wait("motor_shatter.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);

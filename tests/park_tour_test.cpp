@@ -183,11 +183,31 @@ void CheckBulbs(FormAnimation& form, int field) {
   }
 }
 
+void CheckMotorcycle(FormAnimation& form, int field) {
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* line = form.PicDivide[i];
+    PictureBox* ledge = form.PicBase[i];
+    PictureBox* bike = form.PicRocket[i];
+    PictureBox* pipes = form.PicTarget[i];
+    PictureBox* reverse = form.PicProjectile[i];
+    EXPECT_EQ(line->Geometry(), QRectF(1, Globvars::RowY[i], Globvars::ScreenWidthPx, 3)) << "line " << i;
+    EXPECT_EQ(ledge->Geometry().topLeft(), QPointF(3, line->Top() - ledge->Height())) << "ledge " << i;
+    EXPECT_EQ(bike->Geometry().topLeft(), QPointF(3, ledge->Top() - bike->Height())) << "motorcycle " << i;
+    EXPECT_TRUE(Shows(bike, Globvars::RocketPicture[i])) << "motorcycle " << i << " has landed";
+    ExpectMarked(bike, "motorcycle", i);
+    EXPECT_TRUE(Shows(pipes, "motor_pipes_broken.jpg")) << "pipes " << i;
+    EXPECT_EQ(pipes->Geometry().topLeft(), QPointF(pipes->Width() + 1, line->Top() - pipes->Height())) << i;
+    EXPECT_TRUE(reverse->isVisible()) << "rider facing back " << i;
+    EXPECT_EQ(reverse->Left(), pipes->Left() + pipes->Width()) << "rider facing back " << i;
+  }
+}
+
 const TourStop Tour[] = {
     {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
     {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
     {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
+    {10, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
     {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
     {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
     {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
