@@ -6,6 +6,7 @@
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
+#include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/motorcycle.h"
@@ -104,3 +105,11 @@ static void BM_WheelTurn(benchmark::State& state) {
   for (auto _ : state) TurnWheelForward(form);
 }
 BENCHMARK(BM_WheelTurn)->Unit(benchmark::kMillisecond);
+
+// The ferris wheel's third button: a forward and a backward turn, 4,326 placements, pumps and
+// rim lines, on the scene the activity lays out.
+static void BM_FerrisWheelBothWays(benchmark::State& state) {
+  init_arrays();
+  TimeOneAnimation(state, SetupFerrisWheel, AnimateFerrisWheel, 3);
+}
+BENCHMARK(BM_FerrisWheelBothWays)->Unit(benchmark::kMillisecond);

@@ -357,6 +357,7 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"bal_balloon_pop\\.wav", 0.3, 0.6},     // the balloon's animation waits for the pop
       {"motor_rev\\.wav", 1.0, 2.0},           // the motorcycle's animation waits for the rev,
       {"motor_shatter\\.wav", 1.0, 1.5},       // and for the crash
+      {"ferris_spin\\.wav", 24.0, 40.0},       // a turn each way, some 8 s each at the calibrated speed
       {"bal_prize\\.wav", 3.0, 4.0},           // the board in and out, 2W/3 at half speed
   };
   const std::vector<Entry> entries = Manifest();
@@ -517,7 +518,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -827,6 +828,11 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // share the width with the flight over the pipes and the landing (see MotorcycleClearsThePipes).
       {"motor_cycle[1-3]B?\\.jpg|motor_cycle_reverse[1-3]\\.jpg", {200, 124}, {256, 176}},
       {"motor_ledge\\.jpg|motor_pipes(_broken)?\\.jpg", {368, 120}, {480, 150}},
+      // The ferris wheel: three buttons at the left edge in rows 0.33 of the height apart, clear
+      // of the wheel's leftmost car (0.66 of the width less 200 px); the cars' top-left corners
+      // turn on a 200-px circle round (0.66 W, H / 2), so a car stays on the screen.
+      {"ferris_button_(forward|backward|f_and_b)\\.jpg", {324, 192}, {471, 247}},
+      {"ferris_car[1-6]\\.jpg", {72, 100}, {148, 184}},
   };
   const std::vector<Entry> entries = Manifest();
   for (const Room& room : rooms) {

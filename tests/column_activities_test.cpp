@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/motorcycle.h"
@@ -95,6 +96,7 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
       {{"motorcycle", SetupMotorcycle},
        AnimateMotorcycle,
        {Wait("motor_rev.wav"), Loop("motor_go.wav"), Loop("motor_go.wav"), Wait("motor_shatter.wav")}},
+      {{"ferris wheel", SetupFerrisWheel}, AnimateFerrisWheel, {Once("ferris_spin.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);
