@@ -355,6 +355,9 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"cans_hit\\.wav", 1.5, 2.0},            // the clatter, cut by the bulldozer a second after the drop
       {"cans_prize(_machine)?\\.wav", 2.0, 3.0},  // the cart in (2W/3 and its width) and out (2W/3)
       {"bal_balloon_pop\\.wav", 0.3, 0.6},     // the balloon's animation waits for the pop
+      {"motor_rev\\.wav", 1.0, 2.0},           // the motorcycle's animation waits for the rev,
+      {"motor_shatter\\.wav", 1.0, 1.5},       // and for the crash
+      {"ferris_spin\\.wav", 24.0, 40.0},       // a turn each way, some 8 s each at the calibrated speed
       {"bal_prize\\.wav", 3.0, 4.0},           // the board in and out, 2W/3 at half speed
       {"ray_shoot\\.wav", 0.3, 2.0},           // looped while the bolt flies
       {"ray_blast\\.wav", 1.0, 2.0},           // every pick waits for the roar
@@ -522,7 +525,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -661,7 +664,7 @@ TEST(Assets, FlipperThwackComesBeforeTheCut) {
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -844,6 +847,16 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // 533.3); the ball rolls to them from 3 px. The pusher is no taller than the ball.
       {"bowl_pin([1-9]|1[0-2])\\.jpg", {164, 190}, {341, 245}},
       {"bowl_ball(_motion)?\\.jpg", {266, 190}, {341, 245}},
+      // Motorcycle stunts: the first ground line lies at 0.31 of the height; a motorcycle on its
+      // 60-px ledge (and rearing 2 px above it) stays below the top edge. The ledge and the pipes
+      // share the width with the flight over the pipes and the landing (see MotorcycleClearsThePipes).
+      {"motor_cycle[1-3]B?\\.jpg|motor_cycle_reverse[1-3]\\.jpg", {200, 124}, {256, 176}},
+      {"motor_ledge\\.jpg|motor_pipes(_broken)?\\.jpg", {368, 120}, {480, 150}},
+      // The ferris wheel: three buttons at the left edge in rows 0.33 of the height apart, clear
+      // of the wheel's leftmost car (0.66 of the width less 200 px); the cars' top-left corners
+      // turn on a 200-px circle round (0.66 W, H / 2), so a car stays on the screen.
+      {"ferris_button_(forward|backward|f_and_b)\\.jpg", {324, 192}, {471, 247}},
+      {"ferris_car[1-6]\\.jpg", {72, 100}, {148, 184}},
   };
   const std::vector<Entry> entries = Manifest();
   for (const Room& room : rooms) {
@@ -922,21 +935,39 @@ TEST(Assets, ClownsJetRunsFromTheMuzzleIntoTheMouth) {
 }
 
 // A picture swapped into another's box keeps the box's size, so that what it shows stays where
-// it was: the ball and its spinning picture, each balloon and its burst.
+// it was: the ball and its spinning picture, each balloon and its burst, the pipes and their
+// broken picture. A swap that keeps one edge keeps only that side: the wheelie, placed by its
+// bottom edge, is as wide as its motorcycle, and the rider facing back, placed where the
+// motorcycle left the screen, as tall.
 TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
+  enum class Keeps { Size, Width, Height };
   struct Row {
     const char* first;
     const char* swapped;
+    Keeps keeps = Keeps::Size;
   };
   for (const Row& row : {Row{"cans_ball.jpg", "cans_ball_spin.jpg"},
                          Row{"bal_balloon_green.jpg", "bal_balloon_green_burst.jpg"},
                          Row{"bal_balloon_purple.jpg", "bal_balloon_purple_burst.jpg"},
                          Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"},
                          Row{"ray_rocket_red1.jpg", "ray_rocket_red3.jpg"}, Row{"ray_rocket_blue1.jpg", "ray_rocket_blue3.jpg"},
-                         Row{"ray_rocket_green1.jpg", "ray_rocket_green3.jpg"}, Row{"bowl_ball.jpg", "bowl_ball_motion.jpg"}}) {
+                         Row{"ray_rocket_green1.jpg", "ray_rocket_green3.jpg"}, Row{"bowl_ball.jpg", "bowl_ball_motion.jpg"},
+                         Row{"motor_pipes.jpg", "motor_pipes_broken.jpg"},
+                         Row{"motor_cycle1.jpg", "motor_cycle1B.jpg", Keeps::Width},
+                         Row{"motor_cycle2.jpg", "motor_cycle2B.jpg", Keeps::Width},
+                         Row{"motor_cycle3.jpg", "motor_cycle3B.jpg", Keeps::Width},
+                         Row{"motor_cycle1.jpg", "motor_cycle_reverse1.jpg", Keeps::Height},
+                         Row{"motor_cycle2.jpg", "motor_cycle_reverse2.jpg", Keeps::Height},
+                         Row{"motor_cycle3.jpg", "motor_cycle_reverse3.jpg", Keeps::Height}}) {
     const QSize first = PictureOf(row.first).size();
     ASSERT_FALSE(first.isEmpty()) << row.first;
-    EXPECT_EQ(PictureOf(row.swapped).size(), first) << row.swapped;
+    const QSize swapped = PictureOf(row.swapped).size();
+    if (row.keeps != Keeps::Height) {
+      EXPECT_EQ(swapped.width(), first.width()) << row.swapped;
+    }
+    if (row.keeps != Keeps::Width) {
+      EXPECT_EQ(swapped.height(), first.height()) << row.swapped;
+    }
   }
 }
 
@@ -1031,4 +1062,34 @@ TEST(Assets, BowlingBallMeetsItsPinsAndThePusher) {
   EXPECT_GE(pusher.width(), 1552);
   EXPECT_LE(pusher.height(), ball.height());
   for (const QImage* centred : {&pins, &pusher}) EXPECT_EQ(centred->height() % 2, 0);
+// Motorcycle stunts: the ledge stands at x 3, the pipes at their own width + 1, the motorcycle
+// rears 2 px above the ledge's top, flies level to the pipes' right edge and comes down a pixel
+// per pixel forward. So the ledge ends before the pipes begin, the pipes are no taller than the
+// ledge and those 2 px (the flight clears them), and the bike lands before the right edge of an
+// 800-px screen; in the first row at 800 x 600 (its line at 186) the rearing bike stays below
+// the top edge. Ledge, pipes and every bike stand on their bottom rows, the bike on the ledge's
+// top row; the wheelie keeps the rear tyre where the bike has it, and the rider facing back
+// meets the pipes with his front wheel at his left edge.
+TEST(Assets, MotorcycleClearsThePipes) {
+  const QImage ledge = PictureOf("motor_ledge.jpg"), pipes = PictureOf("motor_pipes.jpg");
+  const QImage broken = PictureOf("motor_pipes_broken.jpg");
+  ASSERT_FALSE(ledge.isNull() || pipes.isNull() || broken.isNull());
+  EXPECT_LE(ledge.width(), pipes.width() - 2);
+  EXPECT_LE(pipes.height(), ledge.height() + 2);
+  EXPECT_LE(2 * pipes.width() + ledge.height() + 3, 800);
+  EXPECT_GE(LitSpan(ledge, 0).first, 0) << "the ledge's top";
+  for (const QImage* ground : {&ledge, &pipes, &broken})
+    EXPECT_GE(LitSpan(*ground, ground->height() - 1).first, 0) << "not standing on the line";
+  for (const char* n : {"1", "2", "3"}) {
+    const QImage bike = PictureOf(QString("motor_cycle%1.jpg").arg(n));
+    const QImage wheelie = PictureOf(QString("motor_cycle%1B.jpg").arg(n));
+    const QImage reverse = PictureOf(QString("motor_cycle_reverse%1.jpg").arg(n));
+    ASSERT_FALSE(bike.isNull() || wheelie.isNull() || reverse.isNull()) << n;
+    EXPECT_LE(ledge.height() + wheelie.height() + 2, int(std::nearbyint(0.31 * 600))) << n;
+    for (const QImage* tyres : {&bike, &wheelie, &reverse})
+      EXPECT_GE(LitSpan(*tyres, tyres->height() - 1).first, 0) << n << ": the tyres are off the bottom edge";
+    EXPECT_LE(std::abs(LitSpan(wheelie, wheelie.height() - 1).first - LitSpan(bike, bike.height() - 1).first), 3)
+        << n << ": the rear tyre moved";
+    EXPECT_LE(LitSpan(reverse, reverse.height() - 15).first, 4) << n << ": no front wheel at the left edge";
+  }
 }

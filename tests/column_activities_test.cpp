@@ -8,6 +8,10 @@
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/ray_guns.h"
+#include "activities/ferris_wheel.h"
+#include "activities/ice_cream.h"
+#include "activities/light_bulbs.h"
+#include "activities/motorcycle.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -101,6 +105,10 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
       {{"bowling", SetupBowling},
        AnimateBowling,
        {Once("bowl_ball.wav"), Once("bowl_pin.wav"), Loop("bell_push.wav"), Once("bowl_ball.wav")}},
+      {{"motorcycle", SetupMotorcycle},
+       AnimateMotorcycle,
+       {Wait("motor_rev.wav"), Loop("motor_go.wav"), Loop("motor_go.wav"), Wait("motor_shatter.wav")}},
+      {{"ferris wheel", SetupFerrisWheel}, AnimateFerrisWheel, {Once("ferris_spin.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);
