@@ -1062,6 +1062,8 @@ TEST(Assets, BowlingBallMeetsItsPinsAndThePusher) {
   EXPECT_GE(pusher.width(), 1552);
   EXPECT_LE(pusher.height(), ball.height());
   for (const QImage* centred : {&pins, &pusher}) EXPECT_EQ(centred->height() % 2, 0);
+}
+
 // Motorcycle stunts: the ledge stands at x 3, the pipes at their own width + 1, the motorcycle
 // rears 2 px above the ledge's top, flies level to the pipes' right edge and comes down a pixel
 // per pixel forward. So the ledge ends before the pipes begin, the pipes are no taller than the
