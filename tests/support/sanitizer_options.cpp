@@ -23,9 +23,11 @@ const char* __lsan_default_suppressions() {
          "leak:g_malloc0\n";
 }
 
-// The leak checker's walk over dynamically loaded thread-local storage crashes on the
-// plugins Qt loads at run time; thread-local storage is left out of its roots.
-const char* __lsan_default_options() { return "use_tls=0:print_suppressions=0"; }
+// Thread-local storage stays among the leak checker's roots (its default): a thread of Qt's
+// global pool, which Qt's painting uses for large blends, is stopped and waited for as the
+// application object goes, but it is detached and still ends on its own while the process
+// exits; until it has, only its thread-local storage points to its thread data.
+const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
