@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "activities/balloon.h"
+#include "activities/bumper_cars.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
@@ -45,6 +46,11 @@ BENCHMARK(BM_CansFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_BalloonFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBalloon, AnimateBalloon, 1); }
 BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
+
+static void BM_BumperCarsFirstObject(benchmark::State& state) {
+  TimeOneAnimation(state, SetupBumperCar, AnimateBumperCar, 1);
+}
+BENCHMARK(BM_BumperCarsFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
 BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);

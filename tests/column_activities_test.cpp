@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "activities/bumper_cars.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/shooting_gallery.h"
@@ -91,6 +92,12 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      {{"bumper cars", SetupBumperCar},
+       AnimateBumperCar,
+       {Once("bumper_start.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),
+        Wait("bumper_rev.wav"), Loop("bumper_move.wav"), Once("bumper_collide.wav"), Once("bumper_boing.wav"),
+        Wait("bumper_glass.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),
+        Once("bumper_boing.wav"), Wait("bumper_glass.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);
@@ -102,6 +109,8 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
     };
     Globvars::ActivatedCount = 0;
     c.animate(*form, 2);
+    // An animation that counts the object after its last pump is done when it returns.
+    if (soundsWhenDone == 0 && Globvars::ActivatedCount == 1) soundsWhenDone = Sound::EffectJournal().size();
     std::vector<Played> played;
     for (const auto& record : Sound::EffectJournal()) {
       if (record.name != "com_stop.wav") played.push_back({record.name, record.mode, record.blocking});

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "activities/balloon.h"
+#include "activities/bumper_cars.h"
 #include "activities/choice_cycle.h"
 #include "activities/cans.h"
 #include "activities/clown.h"
@@ -40,6 +41,7 @@ const Scene Balloon{"balloon", SetupBalloon, [](FormAnimation& form) {
                       int16_t first = 1;
                       AnimateBalloon(form, first);
                     }};
+const Scene BumperCars{"bumper cars", SetupBumperCar, [](FormAnimation& form) { AnimateBumperCar(form, 1); }};
 
 // How a sliding picture moved: where it was when it appeared, the leftmost it stood at a pump
 // while shown, and whether it was behind another picture when it appeared.
@@ -68,7 +70,7 @@ class SlideWatch : public QObject {
 
 }  // namespace
 
-// The row lines (clown, cans) and row centres (balloon) on a 768-pixel screen.
+// The row lines (clown, cans) and row centres (balloon, bumper cars) on a 768-pixel screen.
 TEST_F(PrizeActivities, RowsFollowTheField) {
   struct Case {
     Scene scene;
@@ -78,6 +80,7 @@ TEST_F(PrizeActivities, RowsFollowTheField) {
       {Clown, {253, 507, 760}, {192, 538}, {384}},
       {Cans, {253, 507, 760}, {307, 614}, {384}},
       {Balloon, {131, 384, 637}, {192, 576}, {384}},
+      {BumperCars, {131, 384, 637}, {192, 576}, {384}},
   };
   for (const Case& c : cases) {
     for (const auto& rows : {c.three, c.two, c.one}) {
