@@ -10,6 +10,7 @@
 namespace media {
 
 RoutineTable BalloonRoutines();
+RoutineTable BumperCarsRoutines();
 RoutineTable CansRoutines();
 RoutineTable CarWashRoutines();
 RoutineTable ClownRoutines();
