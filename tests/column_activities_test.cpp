@@ -1,5 +1,5 @@
 // The three column scenes that throw something upwards: the Shooting Gallery, the Ice Cream
-// Machine and Light the Bulbs.
+// Machine and Light the Bulbs; the table of each pick's sounds holds row scenes too.
 #include <gtest/gtest.h>
 
 #include <array>
