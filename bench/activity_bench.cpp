@@ -9,6 +9,7 @@
 #include "activities/clown.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ray_guns.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
 #include "activities/wheel.h"
@@ -47,6 +48,8 @@ BENCHMARK(BM_CansFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_BalloonFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBalloon, AnimateBalloon, 1); }
 BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
 
+static void BM_RayGunsFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupRayGun, AnimateRayGun, 1); }
+BENCHMARK(BM_RayGunsFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_BumperCarsFirstObject(benchmark::State& state) {
   TimeOneAnimation(state, SetupBumperCar, AnimateBumperCar, 1);
 }

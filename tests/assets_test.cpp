@@ -356,6 +356,9 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"cans_prize(_machine)?\\.wav", 2.0, 3.0},  // the cart in (2W/3 and its width) and out (2W/3)
       {"bal_balloon_pop\\.wav", 0.3, 0.6},     // the balloon's animation waits for the pop
       {"bal_prize\\.wav", 3.0, 4.0},           // the board in and out, 2W/3 at half speed
+      {"ray_shoot\\.wav", 0.3, 2.0},           // looped while the bolt flies
+      {"ray_blast\\.wav", 1.0, 2.0},           // every pick waits for the roar
+      {"ray_big_explode\\.wav", 2.2, 3.0},     // heard once over the planet's 2 s of frames, then cut
       {"bumper_start\\.wav", 0.1, 0.5},         // cut at once by the wind-up
       {"bumper_collide\\.wav", 0.5, 1.5},       // the first thud plays on through the back-off and the wait
       {"bumper_boing\\.wav", 0.15, 1.0},        // cut by the pole's frames after some 0.15 s
@@ -511,7 +514,8 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
   for (const Row& row : {Row{"duck_smiley", 12}, Row{"duck_wind", 12}, Row{"duck_duck", 12},
                          Row{"com_flipper", 10}, Row{"com_yellow_pusher", 10}, Row{"com_red_pusher", 10},
                          Row{"com_blue_pusher", 10}, Row{"clown_head_purple", 9}, Row{"clown_head_yellow", 9},
-                         Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"bumper_pole_left", 10},
+                         Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"ray_moon", 10}, Row{"ray_saturn", 10},
+                         Row{"ray_earth", 10}, Row{"bumper_pole_left", 10},
                          Row{"bumper_pole_right", 10}}) {
     const QStringList names = Series(row.stem, row.frames);
     const QSize first = PictureOf(names.front()).size();
@@ -523,7 +527,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -534,19 +538,23 @@ TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
 }
 
 // At 800 x 600 the exit hint covers the screen's top right corner, over the top of the third
-// column's picture (centred at 0.8 of the width): that part of the picture stays dark, so that
-// nothing of it is cut off under the hint.
+// column's picture (centred at 0.8 of the width) and of the first ray guns' planet (flush right,
+// its top 30 px down): that part of the picture stays dark, so that nothing of it is cut off
+// under the hint.
 TEST(Assets, PicturesUnderTheExitHintKeepThatCornerDark) {
   struct Row {
     QStringList names;
     int top;
+    bool flushRight = false;  // else centred on the third column
   };
   for (const Row& row : {Row{Series("duck_duck", 12), 10},
-                         Row{{"bulb_bulb_red.jpg", "bulb_bulb_red_explode.jpg"}, 10}}) {
+                         Row{{"bulb_bulb_red.jpg", "bulb_bulb_red_explode.jpg"}, 10},
+                         Row{Series("ray_moon", 10), 30, true}}) {
     for (const QString& name : row.names) {
       const QImage picture = PictureOf(name);
       ASSERT_FALSE(picture.isNull()) << qPrintable(name);
-      const int left = int(std::floor(std::nearbyint(0.8 * 800) - picture.width() / 2.0));
+      const int left = row.flushRight ? 800 - picture.width()
+                                      : int(std::floor(std::nearbyint(0.8 * 800) - picture.width() / 2.0));
       EXPECT_TRUE(DarkIn(picture, ExitHintAt800x600.translated(-left, -row.top) & picture.rect())) << qPrintable(name);
     }
   }
@@ -665,7 +673,7 @@ TEST(Assets, FlipperThwackComesBeforeTheCut) {
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "bumper_fast.wav", "bumper_move.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bumper_fast.wav", "bumper_move.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -835,6 +843,13 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // balloon is at most 150 px tall (its drawing starts 8 px down).
       {"bal_balloon_(green|purple|red)(_burst)?\\.jpg", {266, 150}, {341, 253}},
       {"bal_dart_(green|purple|red)\\.jpg", {266, 105}, {341, 208}},
+      // Ray guns: rows 0.3 of the height apart; the gun at the left edge, its bolt 20 px below its
+      // top; the rocket at half the width and the planet at the right edge, 30 px above the
+      // gun, share the other half; the rocket flies 30 px below the planet's top, inside it.
+      {"ray_gun\\.jpg", {200, 170}, {256, 220}},
+      {"ray_bullet\\.jpg", {200, 150}, {256, 200}},
+      {"ray_rocket_(red|blue|green)[13]\\.jpg", {220, 150}, {280, 200}},
+      {"ray_(moon|saturn|earth)([1-9]|10)\\.jpg", {180, 180}, {232, 230}},
       // Bumper cars: cars centred on lanes at 0.17, 0.5 and 0.83 of the height, poles at both
       // ends standing on the line under the student's car. At 800 x 600 the first lane's other
       // car and right pole stay below the exit hint's 34 rows (with 100-px cars the pole is at
@@ -864,7 +879,8 @@ TEST(Assets, PicturesThatHideBehindAnotherFitInsideIt) {
   struct Row {
     const char* inner;
     const char* outer;
-    int raised = 0;  // the inner's bottom stands so many px above the outer's
+    int raised = 0;           // the inner's bottom stands so many px above the outer's
+    bool heightOnly = false;  // the inner passes behind the outer from side to side
   };
   for (const Row& row : {Row{"racing_red.jpg", "racing_wash.jpg"}, Row{"racing_red_dirty.jpg", "racing_wash.jpg"},
                          Row{"clown_prize1.jpg", "prizes.jpg"}, Row{"clown_prize2.jpg", "prizes.jpg"},
@@ -874,10 +890,18 @@ TEST(Assets, PicturesThatHideBehindAnotherFitInsideIt) {
                          Row{"yoyo_purple.jpg", "prizes.jpg"},
                          Row{"icecream_green.jpg", "icecream_machine_green.jpg"},
                          Row{"icecream_red.jpg", "icecream_machine_red.jpg"},
-                         Row{"icecream_white.jpg", "icecream_machine_white.jpg"}}) {
+                         Row{"icecream_white.jpg", "icecream_machine_white.jpg"},
+                         Row{"ray_bullet.jpg", "ray_gun.jpg", 20}, Row{"ray_bullet.jpg", "ray_rocket_red1.jpg", 20},
+                         Row{"ray_bullet.jpg", "ray_rocket_blue1.jpg", 20},
+                         Row{"ray_bullet.jpg", "ray_rocket_green1.jpg", 20},
+                         Row{"ray_rocket_red3.jpg", "ray_moon1.jpg", 30, true},
+                         Row{"ray_rocket_blue3.jpg", "ray_saturn1.jpg", 30, true},
+                         Row{"ray_rocket_green3.jpg", "ray_earth1.jpg", 30, true}}) {
     const QSize inner = PictureOf(row.inner).size(), outer = PictureOf(row.outer).size();
     ASSERT_FALSE(inner.isEmpty() || outer.isEmpty()) << row.inner << ", " << row.outer;
-    EXPECT_LE(inner.width(), outer.width()) << row.inner;
+    if (!row.heightOnly) {
+      EXPECT_LE(inner.width(), outer.width()) << row.inner;
+    }
     EXPECT_LE(inner.height() + row.raised, outer.height()) << row.inner;
   }
 }
@@ -920,7 +944,9 @@ TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
   for (const Row& row : {Row{"cans_ball.jpg", "cans_ball_spin.jpg"},
                          Row{"bal_balloon_green.jpg", "bal_balloon_green_burst.jpg"},
                          Row{"bal_balloon_purple.jpg", "bal_balloon_purple_burst.jpg"},
-                         Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"}}) {
+                         Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"},
+                         Row{"ray_rocket_red1.jpg", "ray_rocket_red3.jpg"}, Row{"ray_rocket_blue1.jpg", "ray_rocket_blue3.jpg"},
+                         Row{"ray_rocket_green1.jpg", "ray_rocket_green3.jpg"}}) {
     const QSize first = PictureOf(row.first).size();
     ASSERT_FALSE(first.isEmpty()) << row.first;
     EXPECT_EQ(PictureOf(row.swapped).size(), first) << row.swapped;
@@ -976,6 +1002,22 @@ TEST(Assets, DartMeetsItsBalloon) {
     const QPoint at(800 - balloon.width() - 10, int(std::nearbyint(0.17 * 600) - balloon.height() / 2.0));
     EXPECT_TRUE(DarkIn(balloon, ExitHintAt800x600.translated(-at) & balloon.rect())) << colour << ": under the exit hint";
   }
+}
+
+// Ray guns: the bolt's picture is exactly as wide as its gun (its box takes the gun's width),
+// and shown 20 px below the gun's top; it leaves from the muzzle, so on every row where the
+// bolt's nose is lit at its right edge the gun's muzzle is lit at its right edge too.
+TEST(Assets, RayGunsBoltLeavesTheMuzzle) {
+  const QImage gun = PictureOf("ray_gun.jpg"), bolt = PictureOf("ray_bullet.jpg");
+  ASSERT_FALSE(gun.isNull() || bolt.isNull());
+  EXPECT_EQ(bolt.width(), gun.width());
+  int noseRows = 0;
+  for (int row = 0; row < bolt.height() && row + 20 < gun.height(); ++row) {
+    if (LitSpan(bolt, row).second < bolt.width() - 3) continue;
+    ++noseRows;
+    EXPECT_GE(LitSpan(gun, row + 20).second, gun.width() - 3) << "no muzzle at the right edge on row " << row + 20;
+  }
+  EXPECT_GE(noseRows, 4) << "the bolt's nose is not at its right edge";
 }
 
 // Bumper cars: the cars of a lane drive until they meet ring to ring, and are knocked until a

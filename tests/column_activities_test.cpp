@@ -7,6 +7,7 @@
 #include "activities/bumper_cars.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ray_guns.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -92,6 +93,11 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      // the blast is a blocking play given the loop mode: it plays once
+      {{"ray guns", SetupRayGun},
+       AnimateRayGun,
+       {Loop("ray_shoot.wav"), Played{"ray_blast.wav", "LOOP", true}, Loop("ray_cruise.wav"),
+        Loop("ray_big_explode.wav")}},
       {{"bumper cars", SetupBumperCar},
        AnimateBumperCar,
        {Once("bumper_start.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QImageReader>
 #include <cmath>
 #include <functional>
@@ -128,6 +129,31 @@ void CheckBalloon(FormAnimation& form, int field) {
   }
 }
 
+// Each gun stands alone in its row: its bolt and planet are hidden, the planet still of its
+// first frame's size, and its rocket has flown off the right edge with its blast-off picture.
+void CheckRayGuns(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* gun = form.PicBase[i];
+    PictureBox* rocket = form.PicTarget[i];
+    PictureBox* planet = form.PicScenery2[i];
+    EXPECT_TRUE(gun->HasPicture() && rocket->HasPicture() && planet->HasPicture()) << "row " << i << " is loaded";
+    if (i > field) {
+      EXPECT_FALSE(gun->isVisible() || rocket->isVisible() || planet->isVisible()) << "row " << i;
+      continue;
+    }
+    ExpectMarked(gun, "gun", i);
+    EXPECT_EQ(gun->Left(), 3) << i;
+    EXPECT_EQ(gun->Top(), Globvars::RowY[i]) << i;
+    EXPECT_FALSE(form.PicRocket[i]->isVisible()) << "bolt " << i;
+    EXPECT_FALSE(planet->isVisible()) << "planet " << i;
+    const QSize firstFrame = QImage(platform::ProgramPath(Globvars::Scenery2Picture[i])).size();
+    EXPECT_EQ(planet->Geometry().size(), QSizeF(firstFrame)) << "planet " << i;
+    EXPECT_EQ(rocket->Left(), W + 1) << "rocket " << i;
+    EXPECT_TRUE(Shows(rocket, Globvars::Scenery1Picture[i])) << "rocket " << i << " is blasting off";
+  }
+}
+
 // Bars stand between the columns of the field and nowhere else.
 void ExpectBars(FormAnimation& form, int field) {
   for (int i = 1; i <= 3; ++i) {
@@ -222,6 +248,7 @@ const TourStop Tour[] = {
     {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
     {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
     {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
     {7, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
     {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},

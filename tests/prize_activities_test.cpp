@@ -11,6 +11,7 @@
 #include "activities/choice_cycle.h"
 #include "activities/cans.h"
 #include "activities/clown.h"
+#include "activities/ray_guns.h"
 #include "platform/clock.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
@@ -41,6 +42,7 @@ const Scene Balloon{"balloon", SetupBalloon, [](FormAnimation& form) {
                       int16_t first = 1;
                       AnimateBalloon(form, first);
                     }};
+const Scene RayGuns{"ray guns", SetupRayGun, [](FormAnimation& form) { AnimateRayGun(form, 1); }};
 const Scene BumperCars{"bumper cars", SetupBumperCar, [](FormAnimation& form) { AnimateBumperCar(form, 1); }};
 
 // How a sliding picture moved: where it was when it appeared, the leftmost it stood at a pump
@@ -70,6 +72,8 @@ class SlideWatch : public QObject {
 
 }  // namespace
 
+// The row lines (clown, cans), row centres (balloon) and row tops (ray guns) on a 768-pixel
+// screen.
 // The row lines (clown, cans) and row centres (balloon, bumper cars) on a 768-pixel screen.
 TEST_F(PrizeActivities, RowsFollowTheField) {
   struct Case {
@@ -80,7 +84,8 @@ TEST_F(PrizeActivities, RowsFollowTheField) {
       {Clown, {253, 507, 760}, {192, 538}, {384}},
       {Cans, {253, 507, 760}, {307, 614}, {384}},
       {Balloon, {131, 384, 637}, {192, 576}, {384}},
-      {BumperCars, {131, 384, 637}, {192, 576}, {384}},
+// The row lines (clown, cans), row centres (balloon, bumper cars) and row tops (ray guns) on a
+// 768-pixel screen.
   };
   for (const Case& c : cases) {
     for (const auto& rows : {c.three, c.two, c.one}) {

@@ -7,6 +7,7 @@
 #include "activities/clown.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ray_guns.h"
 #include "activities/shooting_gallery.h"
 
 FixedArray<ParkActivity, 16>& ParkActivities() {
@@ -16,7 +17,7 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[2] = {"Shooting Gallery", "barker_duck.wav", false, SetupDuck};
     table[3] = {"Knock Over the Cans", "barker_cans.wav", false, SetupCans};
     table[4] = {"Popcorn Machine", "barker_popcorn.wav", true, {}};
-    table[5] = {"Ray Guns", "barker_raygun.wav", false, {}};
+    table[5] = {"Ray Guns", "barker_raygun.wav", false, SetupRayGun};
     table[6] = {"Dolphins", "barker_dolphin.wav", true, {}};
     table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, SetupBumperCar};
     table[8] = {"Bowling", "barker_bowling.wav", false, {}};

@@ -30,6 +30,7 @@ const RoutineTable& Routines() {
       LightBulbsRoutines(),
       MenuRoutines(),
       PrizesRoutines(),
+      RayGunsRoutines(),
       ShootingGalleryRoutines(),
   });
   return table;
