@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/bumper_cars.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
@@ -54,6 +55,8 @@ static void BM_BumperCarsFirstObject(benchmark::State& state) {
   TimeOneAnimation(state, SetupBumperCar, AnimateBumperCar, 1);
 }
 BENCHMARK(BM_BumperCarsFirstObject)->Unit(benchmark::kMillisecond);
+static void BM_BowlingFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBowling, AnimateBowling, 1); }
+BENCHMARK(BM_BowlingFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
 BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);

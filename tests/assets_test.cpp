@@ -359,6 +359,9 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"ray_shoot\\.wav", 0.3, 2.0},           // looped while the bolt flies
       {"ray_blast\\.wav", 1.0, 2.0},           // every pick waits for the roar
       {"ray_big_explode\\.wav", 2.2, 3.0},     // heard once over the planet's 2 s of frames, then cut
+      {"bowl_ball\\.wav", 3.0, 5.0},           // the roll to the pins and home, cut at each end
+      {"bowl_pin\\.wav", 1.0, 2.0},            // the pins' crash, heard while they fall and slide
+      {"bell_push\\.wav", 1.0, 2.0},           // the pusher's whirr, looped
       {"bumper_start\\.wav", 0.1, 0.5},         // cut at once by the wind-up
       {"bumper_collide\\.wav", 0.5, 1.5},       // the first thud plays on through the back-off and the wait
       {"bumper_boing\\.wav", 0.15, 1.0},        // cut by the pole's frames after some 0.15 s
@@ -515,8 +518,8 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
                          Row{"com_flipper", 10}, Row{"com_yellow_pusher", 10}, Row{"com_red_pusher", 10},
                          Row{"com_blue_pusher", 10}, Row{"clown_head_purple", 9}, Row{"clown_head_yellow", 9},
                          Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"ray_moon", 10}, Row{"ray_saturn", 10},
-                         Row{"ray_earth", 10}, Row{"bumper_pole_left", 10},
-                         Row{"bumper_pole_right", 10}}) {
+                         Row{"ray_earth", 10}, Row{"bowl_pin", 12},
+                         Row{"bumper_pole_left", 10}, Row{"bumper_pole_right", 10}}) {
     const QStringList names = Series(row.stem, row.frames);
     const QSize first = PictureOf(names.front()).size();
     ASSERT_FALSE(first.isEmpty()) << qPrintable(names.front());
@@ -527,7 +530,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -673,7 +676,7 @@ TEST(Assets, FlipperThwackComesBeforeTheCut) {
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bumper_fast.wav", "bumper_move.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "bumper_fast.wav", "bumper_move.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -850,6 +853,12 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       {"ray_bullet\\.jpg", {200, 150}, {256, 200}},
       {"ray_rocket_(red|blue|green)[13]\\.jpg", {220, 150}, {280, 200}},
       {"ray_(moon|saturn|earth)([1-9]|10)\\.jpg", {180, 180}, {232, 230}},
+      // Bowling: lanes centred on rows 0.33 of the height apart, less the 3-px lane line and a
+      // gap; the pins stand at two thirds of the width and reach no further than the right edge,
+      // at 800 x 600 no further than the exit hint (from x 698 beyond the first lane's pins at
+      // 533.3); the ball rolls to them from 3 px. The pusher is no taller than the ball.
+      {"bowl_pin([1-9]|1[0-2])\\.jpg", {164, 190}, {341, 245}},
+      {"bowl_ball(_motion)?\\.jpg", {266, 190}, {341, 245}},
       // Bumper cars: cars centred on lanes at 0.17, 0.5 and 0.83 of the height, poles at both
       // ends standing on the line under the student's car. At 800 x 600 the first lane's other
       // car and right pole stay below the exit hint's 34 rows (with 100-px cars the pole is at
@@ -946,7 +955,7 @@ TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
                          Row{"bal_balloon_purple.jpg", "bal_balloon_purple_burst.jpg"},
                          Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"},
                          Row{"ray_rocket_red1.jpg", "ray_rocket_red3.jpg"}, Row{"ray_rocket_blue1.jpg", "ray_rocket_blue3.jpg"},
-                         Row{"ray_rocket_green1.jpg", "ray_rocket_green3.jpg"}}) {
+                         Row{"ray_rocket_green1.jpg", "ray_rocket_green3.jpg"}, Row{"bowl_ball.jpg", "bowl_ball_motion.jpg"}}) {
     const QSize first = PictureOf(row.first).size();
     ASSERT_FALSE(first.isEmpty()) << row.first;
     EXPECT_EQ(PictureOf(row.swapped).size(), first) << row.swapped;
@@ -1018,6 +1027,32 @@ TEST(Assets, RayGunsBoltLeavesTheMuzzle) {
     EXPECT_GE(LitSpan(gun, row + 20).second, gun.width() - 3) << "no muzzle at the right edge on row " << row + 20;
   }
   EXPECT_GE(noseRows, 4) << "the bolt's nose is not at its right edge";
+}
+
+// Bowling: the ball stands with its bottom on the pins' bottom edge, on the lane line, and rolls
+// until its right edge meets the pins' left edge; the pusher comes in centred on the ball's
+// height until its face meets the ball's right edge, where the ball stopped at two thirds of
+// the width. So the ball is lit at its right edge on its middle row and on its bottom row; the
+// standing pins are lit on their bottom row and at their left edge on the row of the ball's
+// middle; the pad is lit at its left edge on its middle row and its rod reaches the right edge,
+// long enough to leave the screen from wherever it stops (1552 px, from the bell's ball at a
+// 1920-px screen), and the pusher is lower than the ball. Pictures centred on a row have an even
+// height, or the lane line is a pixel off.
+TEST(Assets, BowlingBallMeetsItsPinsAndThePusher) {
+  const QImage ball = PictureOf("bowl_ball.jpg"), pins = PictureOf("bowl_pin1.jpg"), pusher = PictureOf("bell_pusher.jpg");
+  ASSERT_FALSE(ball.isNull() || pins.isNull() || pusher.isNull());
+  EXPECT_GE(LitSpan(ball, ball.height() / 2).second, ball.width() - 2) << "the ball's right edge";
+  EXPECT_GE(LitSpan(ball, ball.height() - 1).first, 0) << "the ball's bottom row";
+  EXPECT_GE(LitSpan(pins, pins.height() - 1).first, 0) << "the pins do not stand on the lane line";
+  const int strike = pins.height() - ball.height() / 2;
+  for (int row = strike - 3; row <= strike + 3; ++row) {
+    const int first = LitSpan(pins, row).first;
+    EXPECT_TRUE(first >= 0 && first <= 2) << "the head pin is lit from x = " << first << " on row " << row;
+  }
+  EXPECT_EQ(LitSpan(pusher, pusher.height() / 2), std::pair(0, pusher.width() - 1)) << "the pad's face and the rod";
+  EXPECT_GE(pusher.width(), 1552);
+  EXPECT_LE(pusher.height(), ball.height());
+  for (const QImage* centred : {&pins, &pusher}) EXPECT_EQ(centred->height() % 2, 0);
 }
 
 // Bumper cars: the cars of a lane drive until they meet ring to ring, and are knocked until a

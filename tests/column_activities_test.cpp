@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "activities/bowling.h"
 #include "activities/bumper_cars.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
@@ -98,6 +99,9 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateRayGun,
        {Loop("ray_shoot.wav"), Played{"ray_blast.wav", "LOOP", true}, Loop("ray_cruise.wav"),
         Loop("ray_big_explode.wav")}},
+      {{"bowling", SetupBowling},
+       AnimateBowling,
+       {Once("bowl_ball.wav"), Once("bowl_pin.wav"), Loop("bell_push.wav"), Once("bowl_ball.wav")}},
       {{"bumper cars", SetupBumperCar},
        AnimateBumperCar,
        {Once("bumper_start.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),

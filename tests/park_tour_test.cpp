@@ -154,6 +154,26 @@ void CheckRayGuns(FormAnimation& form, int field) {
   }
 }
 
+// The ball is home with its own picture; the pins lie beyond the right edge; the pusher stays
+// where it met the ball at the pins: the first whole step from the ball's start to reach the
+// pins' Left of 2W/3 (683 at 1024, where a Left rounded down to 682 would stop it a pixel short).
+void CheckBowling(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* ball = form.PicRocket[i];
+    PictureBox* pins = form.PicTarget[i];
+    PictureBox* pusher = form.PicScenery2[i];
+    ExpectMarked(ball, "ball", i);
+    EXPECT_EQ(ball->Left(), 3) << i;
+    EXPECT_TRUE(Shows(ball, "bowl_ball.jpg")) << i;
+    EXPECT_TRUE(Shows(pins, "bowl_pin12.jpg")) << i;
+    EXPECT_GE(pins->Left(), W) << i;
+    EXPECT_LT(pins->Left(), W + 1) << i;
+    EXPECT_TRUE(pusher->isVisible()) << i;
+    EXPECT_EQ(pusher->Left(), std::ceil(W / 3 * 2)) << i;
+  }
+}
+
 // Bars stand between the columns of the field and nowhere else.
 void ExpectBars(FormAnimation& form, int field) {
   for (int i = 1; i <= 3; ++i) {
@@ -250,6 +270,7 @@ const TourStop Tour[] = {
     {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
     {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
     {7, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
+    {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
     {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
     {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},

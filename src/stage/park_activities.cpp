@@ -1,6 +1,7 @@
 #include "stage/park_activities.h"
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/bumper_cars.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
@@ -20,7 +21,7 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[5] = {"Ray Guns", "barker_raygun.wav", false, SetupRayGun};
     table[6] = {"Dolphins", "barker_dolphin.wav", true, {}};
     table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, SetupBumperCar};
-    table[8] = {"Bowling", "barker_bowling.wav", false, {}};
+    table[8] = {"Bowling", "barker_bowling.wav", false, SetupBowling};
     table[9] = {"Hit the Balloon", "barker_balloons.wav", false, SetupBalloon};
     table[10] = {"Motorcycle Stunts", "barker_motorcycle.wav", false, {}};
     table[11] = {"Ring the Bell", "barker_bell.wav", false, {}};

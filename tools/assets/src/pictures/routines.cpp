@@ -21,6 +21,7 @@ const RoutineTable& Routines() {
   static const RoutineTable table = Merged({
       KitRoutines(),
       BalloonRoutines(),
+      BowlingRoutines(),
       BumperCarsRoutines(),
       CansRoutines(),
       CarWashRoutines(),

@@ -10,6 +10,7 @@
 namespace media {
 
 RoutineTable BalloonRoutines();
+RoutineTable BowlingRoutines();
 RoutineTable BumperCarsRoutines();
 RoutineTable CansRoutines();
 RoutineTable CarWashRoutines();
