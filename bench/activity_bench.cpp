@@ -4,6 +4,7 @@
 
 #include "activities/balloon.h"
 #include "activities/bowling.h"
+#include "activities/bumper_cars.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
@@ -52,6 +53,10 @@ BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_RayGunsFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupRayGun, AnimateRayGun, 1); }
 BENCHMARK(BM_RayGunsFirstObject)->Unit(benchmark::kMillisecond);
+static void BM_BumperCarsFirstObject(benchmark::State& state) {
+  TimeOneAnimation(state, SetupBumperCar, AnimateBumperCar, 1);
+}
+BENCHMARK(BM_BumperCarsFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_BowlingFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBowling, AnimateBowling, 1); }
 BENCHMARK(BM_BowlingFirstObject)->Unit(benchmark::kMillisecond);
 

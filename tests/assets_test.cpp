@@ -365,6 +365,13 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"bowl_ball\\.wav", 3.0, 5.0},           // the roll to the pins and home, cut at each end
       {"bowl_pin\\.wav", 1.0, 2.0},            // the pins' crash, heard while they fall and slide
       {"bell_push\\.wav", 1.0, 2.0},           // the pusher's whirr, looped
+      {"bumper_start\\.wav", 0.1, 0.5},         // cut at once by the wind-up
+      {"bumper_collide\\.wav", 0.5, 1.5},       // the first thud plays on through the back-off and the wait
+      {"bumper_boing\\.wav", 0.15, 1.0},        // cut by the pole's frames after some 0.15 s
+      {"bumper_rev_more\\.wav", 1.0, 1.5},      // the cars wait for the wind-up (twice a pick),
+      {"bumper_rev\\.wav", 0.5, 1.0},           // for the shorter one before the charge,
+      {"bumper_glass\\.wav", 0.5, 1.0},         // and for the rattle after each shake (twice a pick)
+      {"bumper_(fast|move)\\.wav", 0.5, 4.0},   // the hums, looped while the cars drive
   };
   const std::vector<Entry> entries = Manifest();
   for (const Rule& rule : rules) {
@@ -514,7 +521,8 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
                          Row{"com_flipper", 10}, Row{"com_yellow_pusher", 10}, Row{"com_red_pusher", 10},
                          Row{"com_blue_pusher", 10}, Row{"clown_head_purple", 9}, Row{"clown_head_yellow", 9},
                          Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"ray_moon", 10}, Row{"ray_saturn", 10},
-                         Row{"ray_earth", 10}, Row{"bowl_pin", 12}}) {
+                         Row{"ray_earth", 10}, Row{"bowl_pin", 12},
+                         Row{"bumper_pole_left", 10}, Row{"bumper_pole_right", 10}}) {
     const QStringList names = Series(row.stem, row.frames);
     const QSize first = PictureOf(names.front()).size();
     ASSERT_FALSE(first.isEmpty()) << qPrintable(names.front());
@@ -525,7 +533,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -645,26 +653,33 @@ TEST(Assets, BulbsLightUpInPlace) {
   }
 }
 
-// The flip's sound is cut by the next one as soon as the launcher's ten frames (0.1 s) are
-// shown: its thwack must come in that time, louder than the springy rest of it.
+// A sound cut by the next one soon after it starts must make its point before the cut,
+// louder than the rest of it: the flip's thwack before the launcher's ten frames (0.1 s) are
+// shown, the boing before the pole's frames (some 0.15 s) give way to the rattle.
 TEST(Assets, FlipperThwackComesBeforeTheCut) {
-  const Wav wav = SoundOf("bulb_flipper.wav");
-  ASSERT_TRUE(wav.error.isEmpty()) << qPrintable(wav.error);
-  ASSERT_EQ(wav.channels, 1);
-  const qsizetype cut = qsizetype(0.1 * wav.rate);
-  ASSERT_GT(wav.Frames(), cut);
-  const auto meanSquare = [&wav](qsizetype from, qsizetype to) {
-    double sum = 0;
-    for (qsizetype i = from; i < to; ++i) sum += std::pow(double(qint16(U16(wav.data, 2 * i))), 2);
-    return sum / double(to - from);
+  struct Cut {
+    const char* name;
+    double seconds;
   };
-  EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames()));
+  for (const Cut& c : {Cut{"bulb_flipper.wav", 0.1}, Cut{"bumper_boing.wav", 0.15}}) {
+    const Wav wav = SoundOf(c.name);
+    ASSERT_TRUE(wav.error.isEmpty()) << c.name << ": " << qPrintable(wav.error);
+    ASSERT_EQ(wav.channels, 1) << c.name;
+    const qsizetype cut = qsizetype(c.seconds * wav.rate);
+    ASSERT_GT(wav.Frames(), cut) << c.name;
+    const auto meanSquare = [&wav](qsizetype from, qsizetype to) {
+      double sum = 0;
+      for (qsizetype i = from; i < to; ++i) sum += std::pow(double(qint16(U16(wav.data, 2 * i))), 2);
+      return sum / double(to - from);
+    };
+    EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames())) << c.name;
+  }
 }
 
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav", "bumper_fast.wav", "bumper_move.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -857,6 +872,13 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // turn on a 200-px circle round (0.66 W, H / 2), so a car stays on the screen.
       {"ferris_button_(forward|backward|f_and_b)\\.jpg", {324, 192}, {471, 247}},
       {"ferris_car[1-6]\\.jpg", {72, 100}, {148, 184}},
+      // Bumper cars: cars centred on lanes at 0.17, 0.5 and 0.83 of the height, poles at both
+      // ends standing on the line under the student's car. At 800 x 600 the first lane's other
+      // car and right pole stay below the exit hint's 34 rows (with 100-px cars the pole is at
+      // most 102 + 50 - 34 px tall); the widths leave room for the meeting and the back-off
+      // (BumperCarsMeetRingToRingAndCushion checks the sum).
+      {"bumper_car_(green|purple|pink|blue|red|yellow)\\.jpg", {322, 136}, {434, 194}},
+      {"bumper_pole_(left|right)([1-9]|10)\\.jpg", {190, 118}, {302, 147}},
   };
   const std::vector<Entry> entries = Manifest();
   for (const Room& room : rooms) {
@@ -1094,4 +1116,56 @@ TEST(Assets, MotorcycleClearsThePipes) {
         << n << ": the rear tyre moved";
     EXPECT_LE(LitSpan(reverse, reverse.height() - 15).first, 4) << n << ": no front wheel at the left edge";
   }
+}
+
+// Bumper cars: the cars of a lane drive until they meet ring to ring, and are knocked until a
+// ring meets a pole's cushion; the poles and the student's car stand on one lane line. So all
+// six cars are the same even height (centred on the lane, an odd one would leave a half pixel
+// at the line), lit to their left and right edges over the lower rows where rings and cushions
+// meet, and on their bottom rows; each pole at rest (frames 1 and 10) has its cushion lit at
+// its inner edge on those rows and its foot on its bottom row. Two cars and two poles leave
+// 60 px of the width for the meeting and the back-off, and at 800 x 600 the first lane's other
+// car and right pole stay below the exit hint.
+TEST(Assets, BumperCarsMeetRingToRingAndCushion) {
+  const QStringList cars{"bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg",
+                         "bumper_car_blue.jpg",  "bumper_car_red.jpg",    "bumper_car_yellow.jpg"};
+  const QImage first = PictureOf(cars.front());
+  ASSERT_FALSE(first.isNull());
+  const int height = first.height();
+  EXPECT_EQ(height % 2, 0) << "an odd height";
+  const int contactRows[] = {height * 4 / 5, height * 17 / 20};  // from the car's top
+  for (const QString& name : cars) {
+    const QImage car = PictureOf(name);
+    ASSERT_FALSE(car.isNull()) << qPrintable(name);
+    EXPECT_EQ(car.height(), height) << qPrintable(name);
+    for (const int row : contactRows) {
+      const auto [left, right] = LitSpan(car, row);
+      EXPECT_TRUE(left >= 0 && left <= 2 && right >= car.width() - 3)
+          << qPrintable(name) << ": row " << row << " is lit from x = " << left << " to " << right;
+    }
+    EXPECT_GE(LitSpan(car, height - 1).first, 0) << qPrintable(name) << ": not on the lane line";
+    for (const Screen& screen : Screens) {
+      for (const char* side : {"left", "right"}) {
+        const QImage pole = PictureOf(QString("bumper_pole_") + side + "1.jpg");
+        ASSERT_FALSE(pole.isNull()) << side;
+        EXPECT_LE(2 * (car.width() + pole.width()) + 60, screen.width) << qPrintable(name) << " at " << screen.width;
+      }
+    }
+  }
+  const QImage rightPole = PictureOf("bumper_pole_right1.jpg");
+  const double laneOne = std::nearbyint(0.17 * 600);
+  EXPECT_GE(laneOne - height / 2.0, ExitHintAt800x600.bottom() + 1) << "the other car under the exit hint";
+  EXPECT_GE(laneOne + height / 2.0 - rightPole.height(), ExitHintAt800x600.bottom() + 1) << "the pole under the exit hint";
+  for (const char* side : {"left", "right"})
+    for (const int frame : {1, 10}) {
+      const QString name = QString("bumper_pole_%1%2.jpg").arg(side).arg(frame);
+      const QImage pole = PictureOf(name);
+      ASSERT_FALSE(pole.isNull()) << qPrintable(name);
+      for (const int row : contactRows) {
+        const auto [left, right] = LitSpan(pole, pole.height() - height + row);
+        const bool atInnerEdge = QString(side) == "left" ? right >= pole.width() - 3 : left >= 0 && left <= 2;
+        EXPECT_TRUE(atInnerEdge) << qPrintable(name) << ": car row " << row << " is lit from x = " << left << " to " << right;
+      }
+      EXPECT_GE(LitSpan(pole, pole.height() - 1).first, 0) << qPrintable(name) << ": not on the lane line";
+    }
 }

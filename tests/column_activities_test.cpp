@@ -1,10 +1,11 @@
 // The three column scenes that throw something upwards: the Shooting Gallery, the Ice Cream
-// Machine and Light the Bulbs.
+// Machine and Light the Bulbs; the table of each pick's sounds holds row scenes too.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "activities/bowling.h"
+#include "activities/bumper_cars.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/ray_guns.h"
@@ -109,6 +110,12 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateMotorcycle,
        {Wait("motor_rev.wav"), Loop("motor_go.wav"), Loop("motor_go.wav"), Wait("motor_shatter.wav")}},
       {{"ferris wheel", SetupFerrisWheel}, AnimateFerrisWheel, {Once("ferris_spin.wav")}},
+      {{"bumper cars", SetupBumperCar},
+       AnimateBumperCar,
+       {Once("bumper_start.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),
+        Wait("bumper_rev.wav"), Loop("bumper_move.wav"), Once("bumper_collide.wav"), Once("bumper_boing.wav"),
+        Wait("bumper_glass.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),
+        Once("bumper_boing.wav"), Wait("bumper_glass.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);
@@ -120,6 +127,8 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
     };
     Globvars::ActivatedCount = 0;
     c.animate(*form, 2);
+    // An animation that counts the object after its last pump is done when it returns.
+    if (soundsWhenDone == 0 && Globvars::ActivatedCount == 1) soundsWhenDone = Sound::EffectJournal().size();
     std::vector<Played> played;
     for (const auto& record : Sound::EffectJournal()) {
       if (record.name != "com_stop.wav") played.push_back({record.name, record.mode, record.blocking});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <cmath>
 #include <functional>
 
@@ -288,11 +289,44 @@ void CheckFerris(FormAnimation& form, int field) {
   }
 }
 
+// The pole pictures' own size, which the boxes keep through the frame series.
+QSize PictureSize(const QString& name) { return QImageReader(platform::ProgramPath(name)).size(); }
+
+// The frame around a car, where the animation left it.
+void ExpectFramedAround(PictureBox* frame, PictureBox* car, int i) {
+  EXPECT_EQ(frame->Geometry(), car->Geometry().adjusted(-3, -3, 3, 3)) << "frame around car " << i;
+}
+
+void CheckBumperCars(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* own = form.PicRocket[i];
+    PictureBox* other = form.PicTarget[i];
+    PictureBox* leftPole = form.PicScenery1[i];
+    PictureBox* rightPole = form.PicScenery2[i];
+    PictureBox* line = form.PicDivide[i];
+    ExpectMarked(own, "car", i);
+    EXPECT_EQ(own->Left(), leftPole->Width() + 10) << "car " << i;
+    EXPECT_EQ(own->Top(), Globvars::RowY[i] - own->Height() / 2) << "car " << i;
+    const float otherStart = W - rightPole->Width() - other->Width() - 3;
+    const float gap = otherStart - (leftPole->Width() + 3 + own->Width());
+    EXPECT_EQ(other->Left(), otherStart - std::ceil(gap / 2) + 30) << "other car " << i;
+    EXPECT_TRUE(Shows(leftPole, "bumper_pole_left10.jpg")) << i;
+    EXPECT_TRUE(Shows(rightPole, "bumper_pole_right10.jpg")) << i;
+    EXPECT_EQ(leftPole->Geometry().size(), QSizeF(PictureSize("bumper_pole_left1.jpg"))) << i;
+    EXPECT_EQ(rightPole->Geometry().size(), QSizeF(PictureSize("bumper_pole_right1.jpg"))) << i;
+    EXPECT_EQ(line->Geometry(), QRectF(1, own->Top() + own->Height(), W, 3)) << "line " << i;
+    if (form.PicTouchScan[i]->isVisible()) ExpectFramedAround(form.PicTouchScan[i], own, i);
+  }
+  if (form.PicScan->isVisible()) ExpectFramedAround(form.PicScan, form.PicRocket[Globvars::ScanPos], Globvars::ScanPos);
+}
+
 const TourStop Tour[] = {
     {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
     {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
     {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
     {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
+    {7, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
     {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
     {10, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},

@@ -2,6 +2,7 @@
 
 #include "activities/balloon.h"
 #include "activities/bowling.h"
+#include "activities/bumper_cars.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
@@ -21,7 +22,7 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[4] = {"Popcorn Machine", "barker_popcorn.wav", true, {}};
     table[5] = {"Ray Guns", "barker_raygun.wav", false, SetupRayGun};
     table[6] = {"Dolphins", "barker_dolphin.wav", true, {}};
-    table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, {}};
+    table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, SetupBumperCar};
     table[8] = {"Bowling", "barker_bowling.wav", false, SetupBowling};
     table[9] = {"Hit the Balloon", "barker_balloons.wav", false, SetupBalloon};
     table[10] = {"Motorcycle Stunts", "barker_motorcycle.wav", false, SetupMotorcycle};

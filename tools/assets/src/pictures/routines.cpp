@@ -22,6 +22,7 @@ const RoutineTable& Routines() {
       KitRoutines(),
       BalloonRoutines(),
       BowlingRoutines(),
+      BumperCarsRoutines(),
       CansRoutines(),
       CarWashRoutines(),
       ClownRoutines(),

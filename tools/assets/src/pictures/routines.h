@@ -11,6 +11,7 @@ namespace media {
 
 RoutineTable BalloonRoutines();
 RoutineTable BowlingRoutines();
+RoutineTable BumperCarsRoutines();
 RoutineTable CansRoutines();
 RoutineTable CarWashRoutines();
 RoutineTable ClownRoutines();
