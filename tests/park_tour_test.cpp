@@ -183,10 +183,39 @@ void CheckBulbs(FormAnimation& form, int field) {
   }
 }
 
+// The dolphins' balls hang 100 px above the water, their strings pulled down under them, and
+// each fish is back under its ball, or, in simple cause and effect, where its dive left it.
+void CheckDolphins(FormAnimation& form, int field) {
+  PictureBox* water = form.PicBase[1];
+  EXPECT_TRUE(water->isVisible());
+  EXPECT_EQ(water->Left(), 0);
+  EXPECT_EQ(water->Top(), Globvars::ScreenHeightPx - water->Height());
+  const float hanging = water->Top() - 100;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* box = form.PicScenery1[i];
+    PictureBox* ball = form.PicTarget[i];
+    PictureBox* string = form.PicProjectile[i];
+    PictureBox* fish = form.PicRocket[i];
+    EXPECT_FALSE(form.PicScenery2[i]->isVisible()) << "splash " << i;
+    if (i > field) {
+      EXPECT_FALSE(box->isVisible() || ball->isVisible() || string->isVisible() || fish->isVisible()) << i;
+      continue;
+    }
+    EXPECT_EQ(box->Geometry().topLeft(), QPointF(Globvars::ColumnX[i] - box->Width() / 2, 1)) << "box " << i;
+    EXPECT_EQ(ball->Geometry().topLeft(), QPointF(box->Left() + 5, hanging)) << "ball " << i;
+    EXPECT_EQ(string->Geometry().topLeft(), QPointF(box->Left(), hanging + ball->Height())) << "string " << i;
+    ExpectMarked(fish, "fish", i);
+    const bool dived = Options::AccessMethod == Options::CauseAndEffect;
+    const float fishTop = dived ? 2 * hanging - ball->Height() : water->Top() - 80;
+    EXPECT_EQ(fish->Geometry().topLeft(), QPointF(ball->Left() - 80, fishTop)) << "fish " << i;
+  }
+}
+
 const TourStop Tour[] = {
     {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
     {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
     {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {6, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckDolphins},
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
     {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
     {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},

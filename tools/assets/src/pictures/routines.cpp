@@ -24,11 +24,13 @@ const RoutineTable& Routines() {
       CansRoutines(),
       CarWashRoutines(),
       ClownRoutines(),
+      DolphinsRoutines(),
       IceCreamRoutines(),
       LauncherRoutines(),
       LightBulbsRoutines(),
       MenuRoutines(),
       PrizesRoutines(),
+      RollerCoasterRoutines(),
       ShootingGalleryRoutines(),
   });
   return table;
