@@ -211,6 +211,24 @@ void CheckDolphins(FormAnimation& form, int field) {
   }
 }
 
+// Each coaster car is home at the left edge, marked, its loop and tracks where they were.
+void CheckRollerCoaster(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* pipe = form.PicTarget[i];
+    PictureBox* car = form.PicRocket[i];
+    EXPECT_EQ(pipe->Geometry().topLeft(), QPointF((W - pipe->Width()) / 2, Globvars::RowY[i])) << "loop " << i;
+    EXPECT_EQ(car->Geometry().topLeft(), QPointF(5, pipe->Top() + 3)) << "car " << i;
+    ExpectMarked(car, "car", i);
+    PictureBox* left = form.PicScenery1[i];
+    PictureBox* right = form.PicScenery2[i];
+    EXPECT_EQ(left->Geometry(), QRectF(1, car->Top() + car->Height(), pipe->Left() - 1, left->Height())) << i;
+    EXPECT_EQ(right->Geometry(), QRectF(pipe->Left() + pipe->Width(), pipe->Top() + pipe->Height(),
+                                        W - pipe->Left() + pipe->Width() + 1, right->Height()))
+        << i;
+  }
+}
+
 const TourStop Tour[] = {
     {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
     {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
@@ -219,6 +237,7 @@ const TourStop Tour[] = {
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
     {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
     {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
+    {15, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckRollerCoaster},
     {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
 };
 

@@ -7,6 +7,7 @@
 #include "activities/dolphins.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/roller_coaster.h"
 #include "activities/shooting_gallery.h"
 
 FixedArray<ParkActivity, 16>& ParkActivities() {
@@ -26,7 +27,7 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[12] = {"Ice Cream Machine", "barker_icecream.wav", false, SetupIceCream};
     table[13] = {"Ferris Wheel", "barker_ferris_wheel.wav", false, {}};
     table[14] = {"Light the Bulbs", "barker_bulbs.wav", false, SetupBulb};
-    table[15] = {"Roller Coaster", "barker_roller_coaster.wav", false, {}};
+    table[15] = {"Roller Coaster", "barker_roller_coaster.wav", false, SetupRollerCoaster};
     table[16] = {"Car Wash", "barker_car_wash.wav", false, SetupCarWash};
     return table;
   }();
