@@ -139,11 +139,11 @@ void CoasterCar(QPainter& p, const Params& s, QSize size) {
   p.drawRoundedRect(QRectF(10, 26, 70, 2.5), 1.2, 1.2);
   for (const double x : {24.0, 86.0}) {
     QRadialGradient wheel(QPointF(x - 2, 52), 8);
-    wheel.setColorAt(0, QColor("#c9d0d8"));
-    wheel.setColorAt(1, QColor("#3b3e44"));
-    p.setPen(QPen(QColor("#15161a"), 1));
+    wheel.setColorAt(0, QColor("#d9dee4"));
+    wheel.setColorAt(1, QColor("#6a7079"));
+    p.setPen(QPen(QColor("#7a808a"), 1));
     p.setBrush(wheel);
-    p.drawEllipse(QPointF(x, 53.5), 6.2, 6.2);
+    p.drawEllipse(QPointF(x, 53.5), 6.5, 6.5);
   }
   p.restore();
 }
