@@ -13,6 +13,10 @@
 #include "activities/light_bulbs.h"
 #include "activities/ray_guns.h"
 #include "activities/motorcycle.h"
+#include "activities/dolphins.h"
+#include "activities/ice_cream.h"
+#include "activities/light_bulbs.h"
+#include "activities/roller_coaster.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
 #include "activities/wheel.h"
@@ -59,6 +63,15 @@ static void BM_BumperCarsFirstObject(benchmark::State& state) {
 BENCHMARK(BM_BumperCarsFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_BowlingFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBowling, AnimateBowling, 1); }
 BENCHMARK(BM_BowlingFirstObject)->Unit(benchmark::kMillisecond);
+// A fall step raises the fish and the water over the falling ball.
+static void BM_DolphinFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupDolphin, AnimateDolphin, 1); }
+BENCHMARK(BM_DolphinFirstObject)->Unit(benchmark::kMillisecond);
+
+// Every step raises the loop over the car.
+static void BM_RollerCoasterFirstObject(benchmark::State& state) {
+  TimeOneAnimation(state, SetupRollerCoaster, AnimateRollerCoaster, 1);
+}
+BENCHMARK(BM_RollerCoasterFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
 BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);

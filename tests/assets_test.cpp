@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -372,6 +373,15 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"bumper_rev\\.wav", 0.5, 1.0},           // for the shorter one before the charge,
       {"bumper_glass\\.wav", 0.5, 1.0},         // and for the rattle after each shake (twice a pick)
       {"bumper_(fast|move)\\.wav", 0.5, 4.0},   // the hums, looped while the cars drive
+      {"dolphin_up\\.wav", 0.6, 1.0},          // the leap's splash and whoosh, cut at the catch
+      {"dolphin_(grab)\\.wav", 0.2, 0.5},      // the dolphins' animation waits for the catch,
+      {"dolphin_down\\.wav", 0.5, 1.0},        // the slide whistle (twice a pick),
+      {"dolphin_noise_short\\.wav", 0.5, 1.2}, // and the clicks and whistles
+      {"dolphin_boing\\.wav", 0.3, 0.5},       // cut by the next bounce, 160 steps on
+      {"dolphin_final_boing\\.wav", 0.4, 1.0}, // cut when the thrown ball leaves the screen
+      {"dolphin_move\\.wav|roller_move\\.wav", 0.5, 4.0},  // looped through the pull, the rolls
+      {"roller_scream\\.wav", 1.5, 2.5},       // looped off the screen, the second's wait and back
+      {"roller_brake\\.wav", 0.5, 1.5},        // the coaster's animation waits for the brakes
   };
   const std::vector<Entry> entries = Manifest();
   for (const Rule& rule : rules) {
@@ -533,7 +543,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg", "dolphin_fish1.jpg", "dolphin_fish2.jpg", "dolphin_fish3.jpg", "roller_car1.jpg", "roller_car2.jpg", "roller_car3.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -679,7 +689,7 @@ TEST(Assets, FlipperThwackComesBeforeTheCut) {
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav", "bumper_fast.wav", "bumper_move.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav", "bumper_fast.wav", "bumper_move.wav", "dolphin_move.wav", "roller_move.wav", "roller_scream.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -879,6 +889,16 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // (BumperCarsMeetRingToRingAndCushion checks the sum).
       {"bumper_car_(green|purple|pink|blue|red|yellow)\\.jpg", {322, 136}, {434, 194}},
       {"bumper_pole_(left|right)([1-9]|10)\\.jpg", {190, 118}, {302, 147}},
+      // Dolphins: columns 0.35 of the width apart, the third at 0.9; a box no wider than a fifth of
+      // the width, its fish 75 px left of it reaching no further than the right edge. The pool
+      // lies along the bottom edge, low enough to leave the throw room (see DolphinMeetsItsBall).
+      {"dolphin_box[1-3]\\.jpg", {160, 128}, {204, 128}},
+      {"dolphin_fish[1-3]\\.jpg", {225, 200}, {286, 200}},
+      {"dolphin_fake_water\\.jpg", {2560, 120}, {2560, 120}},
+      // Roller coaster: rows 0.31 of the height apart, each a loop and the track under it; the
+      // car starts 5 px from the left edge, clear of the loop in the middle.
+      {"roller_pipe\\.jpg", {560, 180}, {790, 232}},
+      {"roller_car[1-3]\\.jpg", {200, 150}, {200, 202}},
   };
   const std::vector<Entry> entries = Manifest();
   for (const Room& room : rooms) {
@@ -1012,6 +1032,76 @@ TEST(Assets, CansBallMeetsTheCansTheFloorAndTheBlade) {
   }
   EXPECT_GE(LitSpan(dozer, dozer.height() - 1).first, 0) << "the bulldozer is not on the floor";
   EXPECT_GE(LitSpan(dozer, dozer.height() - ball.height() / 2).second, dozer.width() - 3) << "no blade at the ball";
+}
+
+// Dolphins: the pool runs along the whole bottom edge of a screen up to 2560 px wide. A fish
+// waits 80 px above the water under its string and leaps until its top meets the string's
+// bottom: box and string with their 2 px gaps end above 280 px at 800 x 600, clear of the exit
+// hint at mid-height, and above the waiting fish on either screen. The ball sits in its box 5 px
+// in from the left, no wider than the box less those 5 px, its bottom a pixel below the box's;
+// the fish's snout comes up under the ball's middle, 80 px plus half a ball from the fish's left
+// edge, and the string's rope hangs there from the ball to the ring on its bottom edge. The
+// splash rises out of the water from the throw's 100th step until 1.5 times its height, so it
+// is taller than 100 * 2 / 3 px, and it is gone before the thrown ball is.
+TEST(Assets, DolphinMeetsItsBall) {
+  const QImage water = PictureOf("dolphin_fake_water.jpg"), splash = PictureOf("dolphin_splash.jpg");
+  ASSERT_FALSE(water.isNull() || splash.isNull());
+  EXPECT_GE(water.width(), 2560);
+  for (int i = 1; i <= 3; ++i) {
+    const QImage box = PictureOf(QString("dolphin_box%1.jpg").arg(i));
+    const QImage string = PictureOf(QString("dolphin_string%1.jpg").arg(i));
+    const QImage ball = PictureOf(QString("dolphin_ball%1.jpg").arg(i));
+    const QImage fish = PictureOf(QString("dolphin_fish%1.jpg").arg(i));
+    ASSERT_FALSE(box.isNull() || string.isNull() || ball.isNull() || fish.isNull()) << i;
+    EXPECT_LE(1 + box.height() + 1 + string.height(), 280) << i << ": no room to leap under the exit hint";
+    EXPECT_LE(ball.width(), box.width() - 5) << i;
+    EXPECT_LE(ball.height(), box.height() + 2) << i;
+    const int middle = ball.width() / 2;
+    for (const Screen& screen : Screens) {
+      const int waterTop = screen.height - water.height();
+      EXPECT_LT(1 + box.height() + 1 + string.height(), waterTop - 80) << i << ": no leap at " << screen.height;
+      EXPECT_LE(1.5 * splash.height(), waterTop - 100 - ball.height()) << "the splash outlasts the throw";
+    }
+    const auto [snoutFirst, snoutLast] = LitSpan(fish, 4);
+    ASSERT_GE(snoutFirst, 0) << i << ": no snout at the top";
+    EXPECT_LE(std::abs((snoutFirst + snoutLast) / 2 - (80 + middle)), 6) << i << ": the snout misses the ball";
+    for (const int row : {0, string.height() / 2, string.height() - 1}) {
+      const auto [first, last] = LitSpan(string, row);
+      EXPECT_TRUE(first >= 0 && first <= 5 + middle && last >= 5 + middle) << i << ": no rope or ring on row " << row;
+    }
+  }
+  EXPECT_GT(1.5 * splash.height(), 100) << "the splash never rises out of the water";
+  EXPECT_EQ(splash.width(), PictureOf("dolphin_ball1.jpg").width());
+}
+
+// Roller coaster: the car rides in 3 px below the loop's top and hides behind it, so the loop is
+// at least as wide as the car and 30 px taller; its even width leaves no gap at the right track,
+// which starts at its right edge. Loop and track fit the 0.31 of the height between rows at
+// 800 x 600. The loop's mouth takes its left edge down to the left track, 3 px plus a car below
+// its top, and its right edge from the car's height above its bottom. The tracks are long
+// enough for a screen of 2560 px, and each car stands on its wheels on its bottom row.
+TEST(Assets, CoasterCarHidesInItsLoop) {
+  const QImage pipe = PictureOf("roller_pipe.jpg"), track = PictureOf("roller_track_thin.jpg");
+  ASSERT_FALSE(pipe.isNull() || track.isNull());
+  EXPECT_EQ(pipe.width() % 2, 0);
+  EXPECT_LE(pipe.height() + track.height(), int(0.31 * 600));
+  EXPECT_GE(track.width(), (2560 - pipe.width()) / 2);
+  EXPECT_GE(LitSpan(track, 0).first, 0) << "the rail is not on the track's top row";
+  const QImage columns = pipe.transformed(QTransform().rotate(90)).mirrored(true, false);  // row k: column k
+  const auto litRows = [&columns](int column) { return LitSpan(columns, column); };
+  for (int i = 1; i <= 3; ++i) {
+    const QImage car = PictureOf(QString("roller_car%1.jpg").arg(i));
+    ASSERT_FALSE(car.isNull()) << i;
+    EXPECT_LE(car.width(), pipe.width()) << i;
+    EXPECT_GE(pipe.height() - car.height(), 30) << i;
+    EXPECT_GE(LitSpan(car, car.height() - 1).first, 0) << i << ": no wheels on the bottom row";
+    const auto [leftTop, leftBottom] = litRows(0);
+    EXPECT_LE(leftTop, 3) << "the left mouth does not reach the top";
+    EXPECT_GE(leftBottom, 3 + car.height() - 1) << i << ": the left mouth ends above the car's track";
+    const auto [rightTop, rightBottom] = litRows(pipe.width() - 1);
+    EXPECT_LE(rightTop, pipe.height() - car.height() - 1) << i << ": the right mouth is lower than the car";
+    EXPECT_GE(rightBottom, pipe.height() - 2) << "the right mouth does not reach the track";
+  }
 }
 
 // Hit the balloon: the dart flies 45 px below its balloon's top until its right edge meets the

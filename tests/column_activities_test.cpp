@@ -1,5 +1,6 @@
 // The three column scenes that throw something upwards: the Shooting Gallery, the Ice Cream
 // Machine and Light the Bulbs; the table of each pick's sounds holds row scenes too.
+// Machine and Light the Bulbs. The tables of a pick's sounds and pace take other scenes too.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +14,11 @@
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/motorcycle.h"
+#include "activities/animation_frame.h"
+#include "activities/dolphins.h"
+#include "activities/ice_cream.h"
+#include "activities/light_bulbs.h"
+#include "activities/roller_coaster.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -116,6 +122,14 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
         Wait("bumper_rev.wav"), Loop("bumper_move.wav"), Once("bumper_collide.wav"), Once("bumper_boing.wav"),
         Wait("bumper_glass.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),
         Once("bumper_boing.wav"), Wait("bumper_glass.wav")}},
+      {{"dolphins", SetupDolphin},
+       AnimateDolphin,
+       {Once("dolphin_up.wav"), Wait("dolphin_grab.wav"), Loop("dolphin_move.wav"), Wait("dolphin_down.wav"),
+        Wait("dolphin_noise_short.wav"), Once("dolphin_boing.wav"), Once("dolphin_boing.wav"),
+        Once("dolphin_boing.wav"), Once("dolphin_final_boing.wav"), Loop("ray_cruise.wav"), Wait("dolphin_down.wav")}},
+      {{"roller coaster", SetupRollerCoaster},
+       AnimateRollerCoaster,
+       {Loop("roller_move.wav"), Loop("roller_scream.wav"), Loop("roller_move.wav"), Wait("roller_brake.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);
@@ -141,6 +155,43 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
       }
     }
     atPump = {};
+  }
+}
+
+// The pace of each phase of a pick: the delay factors of object 1 of three, as runs of equal
+// factors with their lengths in steps (on the 1024 x 768 screen, with the shipped pictures).
+TEST_F(ColumnActivities, APickDelaysEachPhaseByItsFactor) {
+  struct Run {
+    double factor;
+    int steps;
+    bool operator==(const Run&) const = default;
+  };
+  struct Case {
+    Scene scene;
+    void (*animate)(FormAnimation&, int16_t);
+    std::vector<Run> runs;
+  };
+  const Case cases[] = {
+      // the leap, the pull, the lift and the three bounces, the throw, the fall
+      {{"dolphins", SetupDolphin}, AnimateDolphin, {{1, 337}, {0.5, 530}, {1, 64 + 480}, {1.0 / 6, 494}, {0.5, 558}}},
+      // to the loop and into it, off the screen and back to the loop, home
+      {{"roller coaster", SetupRollerCoaster}, AnimateRollerCoaster, {{3, 407}, {1, 612 + 612}, {3, 407}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene.name);
+    LayOut(c.scene.setup);
+    std::vector<Run> runs;
+    activity::SetDelayObserver([&runs](double factor) {
+      if (runs.empty() || runs.back().factor != factor) runs.push_back({factor, 0});
+      ++runs.back().steps;
+    });
+    c.animate(*form, 1);
+    activity::SetDelayObserver({});
+    ASSERT_EQ(runs.size(), c.runs.size());
+    for (size_t k = 0; k < runs.size(); ++k) {
+      EXPECT_EQ(runs[k].factor, c.runs[k].factor) << "run " << k;
+      EXPECT_EQ(runs[k].steps, c.runs[k].steps) << "run " << k;
+    }
   }
 }
 

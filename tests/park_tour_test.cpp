@@ -321,6 +321,52 @@ void CheckBumperCars(FormAnimation& form, int field) {
   if (form.PicScan->isVisible()) ExpectFramedAround(form.PicScan, form.PicRocket[Globvars::ScanPos], Globvars::ScanPos);
 }
 
+// The dolphins' balls hang 100 px above the water, their strings pulled down under them, and
+// each fish is back under its ball, or, in simple cause and effect, where its dive left it.
+void CheckDolphins(FormAnimation& form, int field) {
+  PictureBox* water = form.PicBase[1];
+  EXPECT_TRUE(water->isVisible());
+  EXPECT_EQ(water->Left(), 0);
+  EXPECT_EQ(water->Top(), Globvars::ScreenHeightPx - water->Height());
+  const float hanging = water->Top() - 100;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* box = form.PicScenery1[i];
+    PictureBox* ball = form.PicTarget[i];
+    PictureBox* string = form.PicProjectile[i];
+    PictureBox* fish = form.PicRocket[i];
+    EXPECT_FALSE(form.PicScenery2[i]->isVisible()) << "splash " << i;
+    if (i > field) {
+      EXPECT_FALSE(box->isVisible() || ball->isVisible() || string->isVisible() || fish->isVisible()) << i;
+      continue;
+    }
+    EXPECT_EQ(box->Geometry().topLeft(), QPointF(Globvars::ColumnX[i] - box->Width() / 2, 1)) << "box " << i;
+    EXPECT_EQ(ball->Geometry().topLeft(), QPointF(box->Left() + 5, hanging)) << "ball " << i;
+    EXPECT_EQ(string->Geometry().topLeft(), QPointF(box->Left(), hanging + ball->Height())) << "string " << i;
+    ExpectMarked(fish, "fish", i);
+    const bool dived = Options::AccessMethod == Options::CauseAndEffect;
+    const float fishTop = dived ? 2 * hanging - ball->Height() : water->Top() - 80;
+    EXPECT_EQ(fish->Geometry().topLeft(), QPointF(ball->Left() - 80, fishTop)) << "fish " << i;
+  }
+}
+
+// Each coaster car is home at the left edge, marked, its loop and tracks where they were.
+void CheckRollerCoaster(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* pipe = form.PicTarget[i];
+    PictureBox* car = form.PicRocket[i];
+    EXPECT_EQ(pipe->Geometry().topLeft(), QPointF((W - pipe->Width()) / 2, Globvars::RowY[i])) << "loop " << i;
+    EXPECT_EQ(car->Geometry().topLeft(), QPointF(5, pipe->Top() + 3)) << "car " << i;
+    ExpectMarked(car, "car", i);
+    PictureBox* left = form.PicScenery1[i];
+    PictureBox* right = form.PicScenery2[i];
+    EXPECT_EQ(left->Geometry(), QRectF(1, car->Top() + car->Height(), pipe->Left() - 1, left->Height())) << i;
+    EXPECT_EQ(right->Geometry(), QRectF(pipe->Left() + pipe->Width(), pipe->Top() + pipe->Height(),
+                                        W - pipe->Left() + pipe->Width() + 1, right->Height()))
+        << i;
+  }
+}
+
 const TourStop Tour[] = {
     {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
     {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
@@ -328,11 +374,13 @@ const TourStop Tour[] = {
     {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
     {7, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
     {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
+    {6, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckDolphins},
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
     {10, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
     {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
     {13, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
     {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
+    {15, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckRollerCoaster},
     {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
 };
 

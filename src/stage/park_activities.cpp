@@ -11,6 +11,10 @@
 #include "activities/light_bulbs.h"
 #include "activities/ray_guns.h"
 #include "activities/motorcycle.h"
+#include "activities/dolphins.h"
+#include "activities/ice_cream.h"
+#include "activities/light_bulbs.h"
+#include "activities/roller_coaster.h"
 #include "activities/shooting_gallery.h"
 
 FixedArray<ParkActivity, 16>& ParkActivities() {
@@ -24,13 +28,17 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[6] = {"Dolphins", "barker_dolphin.wav", true, {}};
     table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, SetupBumperCar};
     table[8] = {"Bowling", "barker_bowling.wav", false, SetupBowling};
+    table[5] = {"Ray Guns", "barker_raygun.wav", false, {}};
+    table[6] = {"Dolphins", "barker_dolphin.wav", true, SetupDolphin};
+    table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, {}};
+    table[8] = {"Bowling", "barker_bowling.wav", false, {}};
     table[9] = {"Hit the Balloon", "barker_balloons.wav", false, SetupBalloon};
     table[10] = {"Motorcycle Stunts", "barker_motorcycle.wav", false, SetupMotorcycle};
     table[11] = {"Ring the Bell", "barker_bell.wav", false, {}};
     table[12] = {"Ice Cream Machine", "barker_icecream.wav", false, SetupIceCream};
     table[13] = {"Ferris Wheel", "barker_ferris_wheel.wav", false, SetupFerrisWheel};
     table[14] = {"Light the Bulbs", "barker_bulbs.wav", false, SetupBulb};
-    table[15] = {"Roller Coaster", "barker_roller_coaster.wav", false, {}};
+    table[15] = {"Roller Coaster", "barker_roller_coaster.wav", false, SetupRollerCoaster};
     table[16] = {"Car Wash", "barker_car_wash.wav", false, SetupCarWash};
     return table;
   }();

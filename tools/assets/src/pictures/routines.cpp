@@ -26,12 +26,14 @@ const RoutineTable& Routines() {
       CansRoutines(),
       CarWashRoutines(),
       ClownRoutines(),
+      DolphinsRoutines(),
       IceCreamRoutines(),
       LauncherRoutines(),
       LightBulbsRoutines(),
       MenuRoutines(),
       PrizesRoutines(),
       RayGunsRoutines(),
+      RollerCoasterRoutines(),
       ShootingGalleryRoutines(),
   });
   return table;
