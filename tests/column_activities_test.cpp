@@ -6,6 +6,7 @@
 
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/popcorn.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -91,6 +92,11 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      {{"popcorn", SetupPopcorn},
+       AnimatePopcorn,
+       {Loop("popcorn_power.wav"), Loop("popcorn_fasttalk.wav"), Loop("popcorn_power.wav"),
+        Loop("popcorn_add_butter.wav"), Loop("popcorn_music1.wav"), Once("popcorn_music2.wav"),
+        Loop("popcorn_music1.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);

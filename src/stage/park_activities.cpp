@@ -6,6 +6,7 @@
 #include "activities/clown.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/popcorn.h"
 #include "activities/shooting_gallery.h"
 
 FixedArray<ParkActivity, 16>& ParkActivities() {
@@ -14,7 +15,7 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[1] = {"Water Gun and Clown", "barker_clown.wav", false, SetupClown};
     table[2] = {"Shooting Gallery", "barker_duck.wav", false, SetupDuck};
     table[3] = {"Knock Over the Cans", "barker_cans.wav", false, SetupCans};
-    table[4] = {"Popcorn Machine", "barker_popcorn.wav", true, {}};
+    table[4] = {"Popcorn Machine", "barker_popcorn.wav", true, SetupPopcorn};
     table[5] = {"Ray Guns", "barker_raygun.wav", false, {}};
     table[6] = {"Dolphins", "barker_dolphin.wav", true, {}};
     table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, {}};
