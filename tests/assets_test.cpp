@@ -356,6 +356,7 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"cans_prize(_machine)?\\.wav", 2.0, 3.0},  // the cart in (2W/3 and its width) and out (2W/3)
       {"bal_balloon_pop\\.wav", 0.3, 0.6},     // the balloon's animation waits for the pop
       {"bal_prize\\.wav", 3.0, 4.0},           // the board in and out, 2W/3 at half speed
+      {"popcorn_music2\\.wav", 1.5, 3.0},      // the tune as the bag goes home, cut when it is there
   };
   const std::vector<Entry> entries = Manifest();
   for (const Rule& rule : rules) {
@@ -650,7 +651,7 @@ TEST(Assets, FlipperThwackComesBeforeTheCut) {
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "popcorn_power.wav", "popcorn_fasttalk.wav", "popcorn_add_butter.wav", "popcorn_music1.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
