@@ -28,6 +28,7 @@ const RoutineTable& Routines() {
       LauncherRoutines(),
       LightBulbsRoutines(),
       MenuRoutines(),
+      PopcornRoutines(),
       PrizesRoutines(),
       ShootingGalleryRoutines(),
   });
