@@ -89,9 +89,9 @@ void Stripes(QPainter& p, const QRectF& box, int count) {
 }
 
 // popcornbag [x= y= w= h=] [colour=C] [filled=1] [seed=N]
-// A striped paper popcorn bag: its scalloped top lies a third of the way down the box, its
-// inside showing darker behind the scallops; filled=1 heaps popcorn above it. The box's top row
-// and left column stay black.
+// A striped paper popcorn bag: its front's scalloped top lies a third of the way down the box,
+// the inside of its back showing darker above it up to near the top; filled=1 heaps popcorn
+// over the opening. The box's top row and left column stay black.
 void PopcornBag(QPainter& p, const Params& s, QSize size) {
   s.AllowOnly({"x", "y", "w", "h", "colour", "filled", "seed"}, "popcornbag");
   const QRectF area = Box(s, size);
@@ -101,13 +101,25 @@ void PopcornBag(QPainter& p, const Params& s, QSize size) {
   const int scallops = 6;
   p.save();
   p.setPen(Qt::NoPen);
-  // the back of the bag, a little higher, seen in the notches between the front's scallops
-  const QRectF back = body.translated(0, -h * 0.05);
-  p.setBrush(colour.darker(260));
-  p.drawPath(BagOutline(back, scallops));
+  // the inside of the bag's back, seen from a little above: its rim stands higher than the
+  // front's, so that what falls into the bag goes in at the top of the picture
+  const QRectF back(body.left(), area.top() + h * 0.07, body.width(), body.height());
+  const QPainterPath inside = BagOutline(back, scallops);
+  p.setBrush(QColor("#6c6c6c"));
+  p.drawPath(inside);
+  p.save();
+  p.setClipPath(inside);
+  p.setBrush(colour.darker(240));
+  Stripes(p, back, 9);
+  QLinearGradient shadow(back.topLeft(), QPointF(back.left(), body.top() + h * 0.1));
+  shadow.setColorAt(0, QColor(0, 0, 0, 40));
+  shadow.setColorAt(1, QColor(0, 0, 0, 200));
+  p.setBrush(shadow);
+  p.drawRect(back);
+  p.restore();
   if (s.Number("filled", 0) == 1) {
     Dice dice(s.Number("seed", 1));
-    Scatter(p, QRectF(area.left() + w * 0.09, area.top() + 3, w * 0.82, h * 0.42), 70, h * 0.17, dice, true, 1);
+    Scatter(p, QRectF(area.left() + w * 0.08, area.top() + 2, w * 0.84, h * 0.46), 110, h * 0.17, dice, true, 1);
   }
   const QPainterPath front = BagOutline(body, scallops);
   p.setBrush(Qt::white);
