@@ -8,6 +8,7 @@
 #include "activities/clown.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/popcorn.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
 #include "activities/wheel.h"
@@ -45,6 +46,9 @@ BENCHMARK(BM_CansFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_BalloonFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBalloon, AnimateBalloon, 1); }
 BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
+
+static void BM_PopcornFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupPopcorn, AnimatePopcorn, 1); }
+BENCHMARK(BM_PopcornFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
 BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);
