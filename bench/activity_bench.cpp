@@ -3,12 +3,16 @@
 #include <QApplication>
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
+#include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/popcorn.h"
+#include "activities/ray_guns.h"
+#include "activities/motorcycle.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
 #include "activities/wheel.h"
@@ -49,6 +53,10 @@ BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_PopcornFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupPopcorn, AnimatePopcorn, 1); }
 BENCHMARK(BM_PopcornFirstObject)->Unit(benchmark::kMillisecond);
+static void BM_RayGunsFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupRayGun, AnimateRayGun, 1); }
+BENCHMARK(BM_RayGunsFirstObject)->Unit(benchmark::kMillisecond);
+static void BM_BowlingFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBowling, AnimateBowling, 1); }
+BENCHMARK(BM_BowlingFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
 BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);
@@ -60,6 +68,12 @@ BENCHMARK(BM_IceCreamSecondObject)->Unit(benchmark::kMillisecond);
 
 static void BM_LightBulbsSecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupBulb, AnimateBulb, 2); }
 BENCHMARK(BM_LightBulbsSecondObject)->Unit(benchmark::kMillisecond);
+
+// Over the pipes, off the right edge and back into the pipes, with the second's wait between.
+static void BM_MotorcycleFirstObject(benchmark::State& state) {
+  TimeOneAnimation(state, SetupMotorcycle, AnimateMotorcycle, 1);
+}
+BENCHMARK(BM_MotorcycleFirstObject)->Unit(benchmark::kMillisecond);
 
 // The washes of all three cars: each drives through the station to the right edge.
 static void BM_CarWashThreeCars(benchmark::State& state) {
@@ -101,3 +115,11 @@ static void BM_WheelTurn(benchmark::State& state) {
   for (auto _ : state) TurnWheelForward(form);
 }
 BENCHMARK(BM_WheelTurn)->Unit(benchmark::kMillisecond);
+
+// The ferris wheel's third button: a forward and a backward turn, 4,326 placements, pumps and
+// rim lines, on the scene the activity lays out.
+static void BM_FerrisWheelBothWays(benchmark::State& state) {
+  init_arrays();
+  TimeOneAnimation(state, SetupFerrisWheel, AnimateFerrisWheel, 3);
+}
+BENCHMARK(BM_FerrisWheelBothWays)->Unit(benchmark::kMillisecond);

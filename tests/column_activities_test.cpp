@@ -4,9 +4,15 @@
 
 #include <array>
 
+#include "activities/bowling.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/popcorn.h"
+#include "activities/ray_guns.h"
+#include "activities/ferris_wheel.h"
+#include "activities/ice_cream.h"
+#include "activities/light_bulbs.h"
+#include "activities/motorcycle.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -97,6 +103,18 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        {Loop("popcorn_power.wav"), Loop("popcorn_fasttalk.wav"), Loop("popcorn_power.wav"),
         Loop("popcorn_add_butter.wav"), Loop("popcorn_music1.wav"), Once("popcorn_music2.wav"),
         Loop("popcorn_music1.wav")}},
+      // the blast is a blocking play given the loop mode: it plays once
+      {{"ray guns", SetupRayGun},
+       AnimateRayGun,
+       {Loop("ray_shoot.wav"), Played{"ray_blast.wav", "LOOP", true}, Loop("ray_cruise.wav"),
+        Loop("ray_big_explode.wav")}},
+      {{"bowling", SetupBowling},
+       AnimateBowling,
+       {Once("bowl_ball.wav"), Once("bowl_pin.wav"), Loop("bell_push.wav"), Once("bowl_ball.wav")}},
+      {{"motorcycle", SetupMotorcycle},
+       AnimateMotorcycle,
+       {Wait("motor_rev.wav"), Loop("motor_go.wav"), Loop("motor_go.wav"), Wait("motor_shatter.wav")}},
+      {{"ferris wheel", SetupFerrisWheel}, AnimateFerrisWheel, {Once("ferris_spin.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);

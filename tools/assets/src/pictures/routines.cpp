@@ -21,6 +21,7 @@ const RoutineTable& Routines() {
   static const RoutineTable table = Merged({
       KitRoutines(),
       BalloonRoutines(),
+      BowlingRoutines(),
       CansRoutines(),
       CarWashRoutines(),
       ClownRoutines(),
@@ -30,6 +31,7 @@ const RoutineTable& Routines() {
       MenuRoutines(),
       PopcornRoutines(),
       PrizesRoutines(),
+      RayGunsRoutines(),
       ShootingGalleryRoutines(),
   });
   return table;

@@ -10,6 +10,7 @@
 namespace media {
 
 RoutineTable BalloonRoutines();
+RoutineTable BowlingRoutines();
 RoutineTable CansRoutines();
 RoutineTable CarWashRoutines();
 RoutineTable ClownRoutines();
@@ -19,6 +20,7 @@ RoutineTable LightBulbsRoutines();
 RoutineTable MenuRoutines();
 RoutineTable PopcornRoutines();
 RoutineTable PrizesRoutines();  // the prize cart several activities share
+RoutineTable RayGunsRoutines();
 RoutineTable ShootingGalleryRoutines();
 
 // Every routine by name, merged from the tables above and the kit's. Two routines of one name
