@@ -11,6 +11,7 @@
 #include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/popcorn.h"
 #include "activities/ray_guns.h"
 #include "activities/motorcycle.h"
 #include "activities/dolphins.h"
@@ -55,6 +56,8 @@ BENCHMARK(BM_CansFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_BalloonFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBalloon, AnimateBalloon, 1); }
 BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
 
+static void BM_PopcornFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupPopcorn, AnimatePopcorn, 1); }
+BENCHMARK(BM_PopcornFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_RayGunsFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupRayGun, AnimateRayGun, 1); }
 BENCHMARK(BM_RayGunsFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_BumperCarsFirstObject(benchmark::State& state) {

@@ -360,6 +360,7 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"motor_shatter\\.wav", 1.0, 1.5},       // and for the crash
       {"ferris_spin\\.wav", 24.0, 40.0},       // a turn each way, some 8 s each at the calibrated speed
       {"bal_prize\\.wav", 3.0, 4.0},           // the board in and out, 2W/3 at half speed
+      {"popcorn_music2\\.wav", 1.5, 3.0},      // the tune as the bag goes home, cut when it is there
       {"ray_shoot\\.wav", 0.3, 2.0},           // looped while the bolt flies
       {"ray_blast\\.wav", 1.0, 2.0},           // every pick waits for the roar
       {"ray_big_explode\\.wav", 2.2, 3.0},     // heard once over the planet's 2 s of frames, then cut
@@ -543,7 +544,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg", "dolphin_fish1.jpg", "dolphin_fish2.jpg", "dolphin_fish3.jpg", "roller_car1.jpg", "roller_car2.jpg", "roller_car3.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg", "dolphin_fish1.jpg", "dolphin_fish2.jpg", "dolphin_fish3.jpg", "roller_car1.jpg", "roller_car2.jpg", "roller_car3.jpg", "popcorn_bag_blue.jpg", "popcorn_bag_red.jpg", "popcorn_bag_green.jpg", "popcorn_bag_filled_blue.jpg", "popcorn_bag_filled_red.jpg", "popcorn_bag_filled_green.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -634,6 +635,8 @@ TEST(Assets, ContactPointsSitCentredOnTheirEdges) {
       {{"duck_gun.jpg"}, 2},  // under the dark top row
       {{"duck_bullet.jpg"}, 2},
       {Series("duck_smiley", 12) + Series("duck_wind", 12) + Series("duck_duck", 12), -1},
+      {{"popcorn_new_machine.jpg"}, -1},  // the chute
+      {{"popcorn_butter_jar.jpg"}, -1},   // the spout
   };
   for (const Row& row : rows) {
     for (const QString& name : row.names) {
@@ -689,7 +692,7 @@ TEST(Assets, FlipperThwackComesBeforeTheCut) {
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav", "bumper_fast.wav", "bumper_move.wav", "dolphin_move.wav", "roller_move.wav", "roller_scream.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav", "bumper_fast.wav", "bumper_move.wav", "dolphin_move.wav", "roller_move.wav", "roller_scream.wav", "popcorn_power.wav", "popcorn_fasttalk.wav", "popcorn_add_butter.wav", "popcorn_music1.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -859,6 +862,15 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // balloon is at most 150 px tall (its drawing starts 8 px down).
       {"bal_balloon_(green|purple|red)(_burst)?\\.jpg", {266, 150}, {341, 253}},
       {"bal_dart_(green|purple|red)\\.jpg", {266, 105}, {341, 208}},
+      // The popcorn machine: the cart (and the jar of its height) stands 10 px from the top, above
+      // the exit hint at mid-height (its rows from 283 at 600, 367 at 768); a row of three bags at
+      // least 110 px wide (the popcorn's least width) stands left of it with 90 px of gaps, and the
+      // jar rests over a bag at the bottom edge, 30 px above it and below the hint. The popcorn
+      // hides in the cart and the butter lands in the bag.
+      {"popcorn_new_machine\\.jpg|popcorn_butter_jar\\.jpg", {359, 272}, {583, 356}},
+      {"popcorn_falling\\.jpg", {254, 272}, {254, 356}},
+      {"popcorn_bag_(filled_)?(blue|red|green)\\.jpg", {193, 192}, {267, 276}},
+      {"popcorn_butter\\.jpg", {121, 192}, {195, 276}},
       // Ray guns: rows 0.3 of the height apart; the gun at the left edge, its bolt 20 px below its
       // top; the rocket at half the width and the planet at the right edge, 30 px above the
       // gun, share the other half; the rocket flies 30 px below the planet's top, inside it.
@@ -992,6 +1004,11 @@ TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
                          Row{"bal_balloon_green.jpg", "bal_balloon_green_burst.jpg"},
                          Row{"bal_balloon_purple.jpg", "bal_balloon_purple_burst.jpg"},
                          Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"},
+                         Row{"popcorn_bag_blue.jpg", "popcorn_bag_filled_blue.jpg"},
+                         Row{"popcorn_bag_blue.jpg", "popcorn_bag_red.jpg"},
+                         Row{"popcorn_bag_red.jpg", "popcorn_bag_filled_red.jpg"},
+                         Row{"popcorn_bag_blue.jpg", "popcorn_bag_green.jpg"},
+                         Row{"popcorn_bag_green.jpg", "popcorn_bag_filled_green.jpg"},
                          Row{"ray_rocket_red1.jpg", "ray_rocket_red3.jpg"}, Row{"ray_rocket_blue1.jpg", "ray_rocket_blue3.jpg"},
                          Row{"ray_rocket_green1.jpg", "ray_rocket_green3.jpg"}, Row{"bowl_ball.jpg", "bowl_ball_motion.jpg"},
                          Row{"motor_pipes.jpg", "motor_pipes_broken.jpg"},
@@ -1131,6 +1148,42 @@ TEST(Assets, DartMeetsItsBalloon) {
     }
     const QPoint at(800 - balloon.width() - 10, int(std::nearbyint(0.17 * 600) - balloon.height() / 2.0));
     EXPECT_TRUE(DarkIn(balloon, ExitHintAt800x600.translated(-at) & balloon.rect())) << colour << ": under the exit hint";
+  }
+}
+
+// The popcorn machine, on both screens: the cart stands 20 px from the right edge, 10 px from the
+// top, its chute the popcorn's width less 55 px from its left, where the popcorn's middle is; the
+// popcorn waits inside it and reaches into a bag standing under it on the bottom edge, within its
+// width, the bag still on the screen; the row of three bags stays left of the cart, and the cart
+// above the exit hint at mid-height. The jar has the cart's height, or a strip would show at the
+// swaps, hides the butter under its spout (72 px plus half the butter's width from its left) and
+// stays on the screen; it rests 30 px above the bag, below the hint; the butter ends inside the
+// bag.
+TEST(Assets, PopcornFallsIntoTheBagUnderTheChute) {
+  const QImage machine = PictureOf("popcorn_new_machine.jpg"), jar = PictureOf("popcorn_butter_jar.jpg");
+  const QImage popcorn = PictureOf("popcorn_falling.jpg"), butter = PictureOf("popcorn_butter.jpg");
+  const QImage bag = PictureOf("popcorn_bag_blue.jpg");
+  ASSERT_FALSE(machine.isNull() || jar.isNull() || popcorn.isNull() || butter.isNull() || bag.isNull());
+  EXPECT_EQ(machine.width() / 2, popcorn.width() - 55) << "the chute is not over the popcorn";
+  EXPECT_EQ(jar.width() / 2, 72 + butter.width() / 2) << "the spout is not over the butter";
+  EXPECT_EQ(jar.height(), machine.height());
+  EXPECT_GE(popcorn.width() / 2 - 55, 0) << "the popcorn shows left of the cart";
+  EXPECT_LE(popcorn.width() * 3 / 2 - 55, machine.width()) << "the popcorn shows right of the cart";
+  EXPECT_GE(popcorn.height(), 61) << "the popcorn stops short of the bag";
+  EXPECT_LE(popcorn.height(), machine.height()) << "the popcorn shows below the cart";
+  EXPECT_LE(popcorn.width(), bag.width()) << "the popcorn falls beside the bag";
+  EXPECT_LE(popcorn.width() / 2 + bag.width(), machine.width() + 75) << "the bag leaves the screen";
+  EXPECT_GE(jar.width(), 72 + butter.width()) << "the butter shows beside the jar";
+  EXPECT_LE(jar.width(), machine.width() + 20) << "the jar leaves the screen";
+  EXPECT_LE(72 + butter.width(), popcorn.width() / 2 - 55 + bag.width()) << "the butter lands beside the bag";
+  EXPECT_LE(butter.height(), std::min(jar.height(), bag.height()));
+  for (const Screen& screen : Screens) {
+    SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
+    const QRect hint = ExitHintAt800x600.translated(screen.width - 800, (screen.height - ExitHintAt800x600.height()) / 2);
+    const int machineLeft = screen.width - machine.width() - 20;
+    EXPECT_LT(10 + machine.height(), hint.top()) << "the cart at rest covers the exit hint";
+    EXPECT_LT(10 + 3 * bag.width() + 80, machineLeft) << "bag 3 reaches the cart";
+    EXPECT_GT(screen.height - bag.height() - 30 - jar.height(), hint.bottom()) << "the jar at rest covers the exit hint";
   }
 }
 

@@ -9,6 +9,7 @@
 #include "activities/bumper_cars.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/popcorn.h"
 #include "activities/ray_guns.h"
 #include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
@@ -104,6 +105,11 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      {{"popcorn", SetupPopcorn},
+       AnimatePopcorn,
+       {Loop("popcorn_power.wav"), Loop("popcorn_fasttalk.wav"), Loop("popcorn_power.wav"),
+        Loop("popcorn_add_butter.wav"), Loop("popcorn_music1.wav"), Once("popcorn_music2.wav"),
+        Loop("popcorn_music1.wav")}},
       // the blast is a blocking play given the loop mode: it plays once
       {{"ray guns", SetupRayGun},
        AnimateRayGun,

@@ -237,6 +237,39 @@ void CheckBulbs(FormAnimation& form, int field) {
   }
 }
 
+// Each bag home at its place in its empty box, filled and marked, its filled copy one filled
+// bag's height from the top behind it; the cart back at Top 2, the popcorn hidden in it.
+void CheckPopcorn(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  float left = 10;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* bag = form.PicProjectile[i];
+    PictureBox* copy = form.PicScenery2[i];
+    if (i > field) {
+      EXPECT_FALSE(bag->isVisible() || copy->isVisible()) << "bag " << i;
+      continue;
+    }
+    const QSize empty = QImage(platform::ProgramPath(Globvars::ProjectilePicture[i])).size();
+    EXPECT_EQ(bag->Geometry(), QRectF(QPointF(left, 5), empty)) << "bag " << i;
+    EXPECT_TRUE(Shows(bag, Globvars::SecondMedia[i])) << "bag " << i << " is filled";
+    ExpectMarked(bag, "bag", i);
+    EXPECT_TRUE(copy->isVisible()) << "copy " << i;
+    EXPECT_TRUE(Shows(copy, Globvars::SecondMedia[i])) << "copy " << i;
+    EXPECT_EQ(copy->Geometry().topLeft(), QPointF(left, copy->Height())) << "copy " << i;
+    const QObjectList& stacking = form.children();
+    EXPECT_LT(stacking.indexOf(copy), stacking.indexOf(bag)) << "copy " << i << " is behind its bag";
+    if (i >= 2) {
+      EXPECT_EQ(form.PicDivide[i]->Geometry(), QRectF(left - 20, 1, 6, empty.height())) << "bar " << i;
+    }
+    left += empty.width() + 40;
+  }
+  PictureBox* machine = form.PicTarget[1];
+  EXPECT_EQ(machine->Geometry().topLeft(), QPointF(W - machine->Width() - 20, 2));
+  EXPECT_TRUE(Shows(machine, "popcorn_new_machine.jpg"));
+  EXPECT_FALSE(form.PicRocket[1]->isVisible());
+  EXPECT_TRUE(Shows(form.PicRocket[1], "popcorn_falling.jpg"));
+}
+
 void CheckMotorcycle(FormAnimation& form, int field) {
   for (int i = 1; i <= field; ++i) {
     PictureBox* line = form.PicDivide[i];
@@ -371,6 +404,7 @@ const TourStop Tour[] = {
     {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
     {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
     {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {4, ChoiceControl::Projectile, "barker_that_was_great.wav", CheckPopcorn},
     {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
     {7, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
     {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},

@@ -9,6 +9,7 @@
 #include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/popcorn.h"
 #include "activities/ray_guns.h"
 #include "activities/motorcycle.h"
 #include "activities/dolphins.h"
@@ -23,7 +24,7 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[1] = {"Water Gun and Clown", "barker_clown.wav", false, SetupClown};
     table[2] = {"Shooting Gallery", "barker_duck.wav", false, SetupDuck};
     table[3] = {"Knock Over the Cans", "barker_cans.wav", false, SetupCans};
-    table[4] = {"Popcorn Machine", "barker_popcorn.wav", true, {}};
+    table[4] = {"Popcorn Machine", "barker_popcorn.wav", true, SetupPopcorn};
     table[5] = {"Ray Guns", "barker_raygun.wav", false, SetupRayGun};
     table[6] = {"Dolphins", "barker_dolphin.wav", true, {}};
     table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, SetupBumperCar};

@@ -31,6 +31,7 @@ const RoutineTable& Routines() {
       LauncherRoutines(),
       LightBulbsRoutines(),
       MenuRoutines(),
+      PopcornRoutines(),
       PrizesRoutines(),
       RayGunsRoutines(),
       RollerCoasterRoutines(),

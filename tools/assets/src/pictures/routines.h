@@ -20,6 +20,7 @@ RoutineTable IceCreamRoutines();
 RoutineTable LauncherRoutines();  // the spring launcher of the ice cream and light bulb activities
 RoutineTable LightBulbsRoutines();
 RoutineTable MenuRoutines();
+RoutineTable PopcornRoutines();
 RoutineTable PrizesRoutines();  // the prize cart several activities share
 RoutineTable RayGunsRoutines();
 RoutineTable RollerCoasterRoutines();
