@@ -1,24 +1,19 @@
 // The three column scenes that throw something upwards: the Shooting Gallery, the Ice Cream
-// Machine and Light the Bulbs; the table of each pick's sounds holds row scenes too.
 // Machine and Light the Bulbs. The tables of a pick's sounds and pace take other scenes too.
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "activities/animation_frame.h"
 #include "activities/bowling.h"
 #include "activities/bumper_cars.h"
-#include "activities/ice_cream.h"
-#include "activities/light_bulbs.h"
-#include "activities/popcorn.h"
-#include "activities/ray_guns.h"
+#include "activities/dolphins.h"
 #include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/motorcycle.h"
-#include "activities/animation_frame.h"
-#include "activities/dolphins.h"
-#include "activities/ice_cream.h"
-#include "activities/light_bulbs.h"
+#include "activities/popcorn.h"
+#include "activities/ray_guns.h"
 #include "activities/roller_coaster.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"

@@ -8,9 +8,7 @@
 #include "activities/choice_cycle.h"
 #include "platform/files.h"
 #include <array>
-#include <functional>
 
-#include "activities/choice_cycle.h"
 #include "activities/wheel.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
@@ -406,9 +404,9 @@ const TourStop Tour[] = {
     {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
     {4, ChoiceControl::Projectile, "barker_that_was_great.wav", CheckPopcorn},
     {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
+    {6, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckDolphins},
     {7, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
     {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
-    {6, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckDolphins},
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
     {10, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
     {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},

@@ -6,15 +6,13 @@
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
+#include "activities/dolphins.h"
 #include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/motorcycle.h"
 #include "activities/popcorn.h"
 #include "activities/ray_guns.h"
-#include "activities/motorcycle.h"
-#include "activities/dolphins.h"
-#include "activities/ice_cream.h"
-#include "activities/light_bulbs.h"
 #include "activities/roller_coaster.h"
 #include "activities/shooting_gallery.h"
 
@@ -26,13 +24,9 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[3] = {"Knock Over the Cans", "barker_cans.wav", false, SetupCans};
     table[4] = {"Popcorn Machine", "barker_popcorn.wav", true, SetupPopcorn};
     table[5] = {"Ray Guns", "barker_raygun.wav", false, SetupRayGun};
-    table[6] = {"Dolphins", "barker_dolphin.wav", true, {}};
+    table[6] = {"Dolphins", "barker_dolphin.wav", true, SetupDolphin};
     table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, SetupBumperCar};
     table[8] = {"Bowling", "barker_bowling.wav", false, SetupBowling};
-    table[5] = {"Ray Guns", "barker_raygun.wav", false, {}};
-    table[6] = {"Dolphins", "barker_dolphin.wav", true, SetupDolphin};
-    table[7] = {"Bumper Cars", "barker_bumper_cars.wav", false, {}};
-    table[8] = {"Bowling", "barker_bowling.wav", false, {}};
     table[9] = {"Hit the Balloon", "barker_balloons.wav", false, SetupBalloon};
     table[10] = {"Motorcycle Stunts", "barker_motorcycle.wav", false, SetupMotorcycle};
     table[11] = {"Ring the Bell", "barker_bell.wav", false, {}};
