@@ -1,5 +1,6 @@
 // The shipped media: every file of tools/assets/manifest is in assets/ and is a sound file of
 // its kind, as the program and its players will read it.
+#include <ebur128.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -734,27 +736,46 @@ std::vector<double> MonoSamples(const Wav& wav) {
   return samples;
 }
 
-// The RMS level in dBFS of a sound's sounding part: its 50 ms windows whose own level is above
-// -45 dBFS.
-double SoundingLoudness(const std::vector<double>& samples, quint32 rate) {
-  const size_t window = size_t(std::lround(rate * 0.05));
-  double energy = 0;
-  size_t counted = 0;
-  for (size_t start = 0; start + window <= samples.size(); start += window) {
-    double sum = 0;
-    for (size_t i = start; i < start + window; ++i) sum += samples[i] * samples[i];
-    if (10 * std::log10(sum / double(window) + 1e-30) > -45) {
-      energy += sum;
-      counted += window;
-    }
-  }
-  return counted ? 10 * std::log10(energy / double(counted)) : -INFINITY;
+// The samples [first, last) of a sound from its first sample above -45 dBFS to its last one.
+struct SoundingPart {
+  size_t first = 0, last = 0;
+};
+
+SoundingPart FindSoundingPart(const std::vector<double>& samples) {
+  const double gate = std::pow(10.0, -45.0 / 20);
+  const auto above = [gate](double v) { return std::abs(v) > gate; };
+  const auto first = std::find_if(samples.begin(), samples.end(), above);
+  if (first == samples.end()) return {};
+  const auto last = std::find_if(samples.rbegin(), samples.rend(), above).base();
+  return {size_t(first - samples.begin()), size_t(last - samples.begin())};
 }
 
-double PeakLevel(const std::vector<double>& samples) {
-  double peak = 0;
-  for (double v : samples) peak = std::max(peak, std::abs(v));
-  return 20 * std::log10(peak + 1e-30);
+struct MeterRelease {
+  void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
+};
+using Meter = std::unique_ptr<ebur128_state, MeterRelease>;
+
+// The K-weighted loudness in LUFS (ITU-R BS.1770, as libebur128 measures it) of `part` of
+// the samples, in one window as long as the part.
+double Loudness(const std::vector<double>& samples, SoundingPart part, quint32 rate) {
+  if (part.first == part.last) return -INFINITY;
+  const unsigned long window = std::max(1UL, (unsigned long)((part.last - part.first) * 1000 / rate));
+  const Meter meter(ebur128_init(1, rate, EBUR128_MODE_M));
+  if (!meter || ebur128_set_max_window(meter.get(), window) == EBUR128_ERROR_NOMEM) return NAN;
+  ebur128_add_frames_double(meter.get(), samples.data() + part.first, part.last - part.first);
+  double loudness = NAN;
+  ebur128_loudness_window(meter.get(), window, &loudness);
+  return loudness;
+}
+
+// The highest level in dBTP of the wave rebuilt between the samples.
+double TruePeak(const std::vector<double>& samples, quint32 rate) {
+  const Meter meter(ebur128_init(1, rate, EBUR128_MODE_TRUE_PEAK));
+  if (!meter) return NAN;
+  ebur128_add_frames_double(meter.get(), samples.data(), samples.size());
+  double peak = NAN;
+  ebur128_true_peak(meter.get(), 0, &peak);
+  return 20 * std::log10(peak);
 }
 
 // What a small speaker plays: the sound through a fourth-order Butterworth high-pass at
@@ -780,14 +801,15 @@ std::vector<double> AboveSmallSpeakersCutOff(std::vector<double> samples, quint3
 
 }  // namespace
 
-// Every sound plays at one loudness, so that no phrase is lost after a fanfare and no effect
-// clips over the music: -16 dBFS RMS over its sounding part (within 3 dB) and peaks at most
-// -3 dBFS. An effect keeps its weight where small speakers play (above 250 Hz): no more than
-// 4 dB of it lies below. Every WAV entry of the manifest is checked but the exact silences.
+// Every sound plays at one loudness as ears hear it, so that no phrase is lost after a
+// fanfare and no effect clips over the music: -16 LUFS within 1 LU over its sounding part, its
+// true peak at most -2 dBTP. An effect keeps its weight where small speakers play (above
+// 250 Hz): no more than 4 LU of it lies below. Every WAV entry of the manifest is checked but
+// the exact silences.
 TEST(Assets, EverySoundIsAtTheParksOneLoudness) {
   struct Rule {
     const char* kind;
-    double mostLostBelow250Hz;  // dB; a voice's low fundamental is not what carries it
+    double mostLostBelow250Hz;  // LU; a voice's low fundamental is not what carries it
   };
   const Rule rules[] = {{"voice", INFINITY}, {"sfx", 4}, {"mix", 4}};
   int checked = 0;
@@ -799,12 +821,13 @@ TEST(Assets, EverySoundIsAtTheParksOneLoudness) {
     const Wav wav = SoundOf(entry.name);
     ASSERT_TRUE(wav.error.isEmpty()) << qPrintable(wav.error);
     const std::vector<double> samples = MonoSamples(wav);
-    const double loudness = SoundingLoudness(samples, wav.rate);
-    EXPECT_NEAR(loudness, -16, 3) << "dBFS RMS over the sounding part";
-    EXPECT_LE(PeakLevel(samples), -3) << "dBFS peak";
-    EXPECT_LE(loudness - SoundingLoudness(AboveSmallSpeakersCutOff(samples, wav.rate), wav.rate),
+    const SoundingPart part = FindSoundingPart(samples);
+    const double loudness = Loudness(samples, part, wav.rate);
+    EXPECT_NEAR(loudness, -16, 1) << "LUFS over the sounding part";
+    EXPECT_LE(TruePeak(samples, wav.rate), -2) << "dBTP";
+    EXPECT_LE(loudness - Loudness(AboveSmallSpeakersCutOff(samples, wav.rate), part, wav.rate),
               rule->mostLostBelow250Hz)
-        << "dB lost through a small speaker";
+        << "LU lost through a small speaker";
     ++checked;
   }
   EXPECT_GT(checked, 0);
