@@ -820,7 +820,13 @@ TEST(Assets, EverySoundIsAtTheParksOneLoudness) {
     SCOPED_TRACE(QString("manifest line %1: %2").arg(entry.line).arg(entry.name).toStdString());
     const Wav wav = SoundOf(entry.name);
     ASSERT_TRUE(wav.error.isEmpty()) << qPrintable(wav.error);
-    const std::vector<double> samples = MonoSamples(wav);
+    // A loop is heard over and over: it is measured as it plays, three times in a row, the
+    // wave across its joins included.
+    std::vector<double> samples = MonoSamples(wav);
+    if (entry.recipe.contains("loop=")) {
+      const std::vector<double> once = samples;
+      for (int copy = 1; copy < 3; ++copy) samples.insert(samples.end(), once.begin(), once.end());
+    }
     const SoundingPart part = FindSoundingPart(samples);
     const double loudness = Loudness(samples, part, wav.rate);
     EXPECT_NEAR(loudness, -16, 1) << "LUFS over the sounding part";
