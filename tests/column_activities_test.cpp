@@ -8,14 +8,18 @@
 #include "activities/animation_frame.h"
 #include "activities/balloon.h"
 #include "activities/bowling.h"
+#include "activities/bumper_cars.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
+#include "activities/dolphins.h"
 #include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/motorcycle.h"
+#include "activities/popcorn.h"
 #include "activities/ray_guns.h"
+#include "activities/roller_coaster.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -122,6 +126,11 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      {{"popcorn", SetupPopcorn},
+       AnimatePopcorn,
+       {Loop("popcorn_power.wav"), Loop("popcorn_fasttalk.wav"), Loop("popcorn_power.wav"),
+        Loop("popcorn_add_butter.wav"), Loop("popcorn_music1.wav"), Once("popcorn_music2.wav"),
+        Loop("popcorn_music1.wav")}},
       // the blast is a blocking play given the loop mode: it plays once
       {{"ray guns", SetupRayGun},
        AnimateRayGun,
@@ -146,6 +155,20 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        ByValue<AnimateBalloon>,
        {Loop("bal_jet.wav"), Wait("bal_balloon_pop.wav"), Wait("zemi_silence_half_sec"), Once("bal_prize.wav"),
         Once("clown_prize.wav"), Once("bal_prize.wav")}},
+      {{"bumper cars", SetupBumperCar},
+       AnimateBumperCar,
+       {Once("bumper_start.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),
+        Wait("bumper_rev.wav"), Loop("bumper_move.wav"), Once("bumper_collide.wav"), Once("bumper_boing.wav"),
+        Wait("bumper_glass.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),
+        Once("bumper_boing.wav"), Wait("bumper_glass.wav")}},
+      {{"dolphins", SetupDolphin},
+       AnimateDolphin,
+       {Once("dolphin_up.wav"), Wait("dolphin_grab.wav"), Loop("dolphin_move.wav"), Wait("dolphin_down.wav"),
+        Wait("dolphin_noise_short.wav"), Once("dolphin_boing.wav"), Once("dolphin_boing.wav"),
+        Once("dolphin_boing.wav"), Once("dolphin_final_boing.wav"), Loop("ray_cruise.wav"), Wait("dolphin_down.wav")}},
+      {{"roller coaster", SetupRollerCoaster},
+       AnimateRollerCoaster,
+       {Loop("roller_move.wav"), Loop("roller_scream.wav"), Loop("roller_move.wav"), Wait("roller_brake.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);
@@ -157,6 +180,8 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
     };
     Globvars::ActivatedCount = 0;
     c.animate(*form, 2);
+    // An animation that counts the object after its last pump is done when it returns.
+    if (soundsWhenDone == 0 && Globvars::ActivatedCount == 1) soundsWhenDone = Sound::EffectJournal().size();
     std::vector<Played> played;
     for (const auto& record : Sound::EffectJournal()) {
       if (record.name != "com_stop.wav") played.push_back({record.name, record.mode, record.blocking});
@@ -198,6 +223,14 @@ TEST_F(ColumnActivities, APickDelaysEachPhaseByItsFactor) {
       {{"ferris wheel", SetupFerrisWheel}, AnimateFerrisWheel, {{3, 2160}}},
       {{"bulbs", SetupBulb}, AnimateBulb, {{1, 385}}},
       {{"car wash", SetupCarWash}, AnimateCarWash, {{1, 801}}},
+      // the leap, the pull, the lift and the three bounces, the throw, the fall
+      {{"dolphins", SetupDolphin}, AnimateDolphin, {{1, 337}, {0.5, 530}, {1, 64 + 480}, {1.0 / 6, 494}, {0.5, 558}}},
+      // to the loop and into it, off the screen and back to the loop, home
+      {{"roller coaster", SetupRollerCoaster}, AnimateRollerCoaster, {{3, 407}, {1, 612 + 612}, {3, 407}}},
+      // the cars meet, back off, and crash again into the poles
+      {{"bumper cars", SetupBumperCar}, AnimateBumperCar, {{1, 281}, {3, 30}, {1, 892}}},
+      // the bag to the chute and the jar to the bag, the butter, the jar away, the bag home
+      {{"popcorn", SetupPopcorn}, AnimatePopcorn, {{1, 2838}, {2, 70}, {0.1, 628}, {1, 1519}}},
   };
   std::vector<DelayRun> runs;
   activity::SetDelayObserver([&runs](double factor) {

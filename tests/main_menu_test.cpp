@@ -8,6 +8,7 @@
 #include "menu/form_options.h"
 #include "platform/message_box.h"
 #include "settings/globvars.h"
+#include "platform/picture_box.h"
 #include "settings/options.h"
 #include "settings/settings_file.h"
 #include "sound/effects.h"
@@ -93,6 +94,10 @@ TEST_F(MainMenu, TheFirstActivationMakesDefaultCurrentAndPlaysTheSplashOnce) {
   EXPECT_EQ(SplashCount(), 1);
   // The menu frame (668 x 581 pixels) is centred on the 1024 x 768 screen.
   EXPECT_EQ(menu->FrameMain->geometry(), QRect(178, 94, 668, 581));
+  // every picture of the menu, those built into the program too, is shown
+  for (const PictureBox* picture : menu->findChildren<PictureBox*>()) {
+    EXPECT_TRUE(picture->HasPicture()) << picture->PicturePath().toStdString();
+  }
 
   menu->ShowMenu();
   QCoreApplication::processEvents();

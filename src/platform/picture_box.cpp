@@ -1,5 +1,6 @@
 #include "platform/picture_box.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QMouseEvent>
@@ -22,7 +23,12 @@ QPixmap CachedPicture(const QString& path, QString& error) {
   static QHash<QString, QPixmap> pictures;
   const auto known = pictures.constFind(path);
   if (known != pictures.constEnd()) return *known;
-  const FileRead file = ReadOrdinaryFile(path, MaxPictureBytes);
+  // The windows' design pictures are built into the program (":/..."): read as they are.
+  QFile builtIn(path);
+  const FileRead file = path.startsWith(":/")
+                            ? FileRead{builtIn.open(QIODevice::ReadOnly) ? FileRead::Outcome::Read : FileRead::Outcome::Absent,
+                                       builtIn.readAll(), {}}
+                            : ReadOrdinaryFile(path, MaxPictureBytes);
   if (file.outcome != FileRead::Outcome::Read) {
     error = file.outcome == FileRead::Outcome::Absent ? "no such picture" : "the picture cannot be read: " + file.error;
     return QPixmap();
