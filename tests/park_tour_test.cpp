@@ -29,6 +29,7 @@ using PictureCheck = std::function<void(FormAnimation& form, int field)>;
 
 struct TourStop {
   int activity;
+  QString introduction;   // the announcer's, when the activity starts
   ChoiceControl control;  // what the student clicks
   QString closingPhrase;
   PictureCheck picturesAtTheEnd;  // where the pictures stand when the activity is over
@@ -399,21 +400,21 @@ void CheckRollerCoaster(FormAnimation& form, int field) {
 }
 
 const TourStop Tour[] = {
-    {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
-    {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
-    {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
-    {4, ChoiceControl::Projectile, "barker_that_was_great.wav", CheckPopcorn},
-    {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
-    {6, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckDolphins},
-    {7, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
-    {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
-    {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
-    {10, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
-    {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
-    {13, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
-    {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
-    {15, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckRollerCoaster},
-    {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
+    {1, "barker_clown.wav", ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
+    {2, "barker_duck.wav", ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
+    {3, "barker_cans.wav", ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {4, "barker_popcorn.wav", ChoiceControl::Projectile, "barker_that_was_great.wav", CheckPopcorn},
+    {5, "barker_raygun.wav", ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
+    {6, "barker_dolphin.wav", ChoiceControl::Rocket, "barker_that_was_great.wav", CheckDolphins},
+    {7, "barker_bumper_cars.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
+    {8, "barker_bowling.wav", ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
+    {9, "barker_balloons.wav", ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
+    {10, "barker_motorcycle.wav", ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
+    {12, "barker_icecream.wav", ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
+    {13, "barker_ferris_wheel.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
+    {14, "barker_bulbs.wav", ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
+    {15, "barker_roller_coaster.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckRollerCoaster},
+    {16, "barker_car_wash.wav", ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
 };
 
 struct Visit {
@@ -509,6 +510,14 @@ bool Played(const QString& name) {
   return false;
 }
 
+// The announcer's first phrase of the visit: the activity's introduction.
+QString FirstAnnouncement() {
+  for (const auto& record : Sound::EffectJournal()) {
+    if (record.name.startsWith("barker_")) return record.name;
+  }
+  return {};
+}
+
 }  // namespace
 
 TEST_P(ParkTour, EveryObjectIsPlayedAndCounted) {
@@ -522,6 +531,7 @@ TEST_P(ParkTour, EveryObjectIsPlayedAndCounted) {
   EXPECT_EQ(rounds, 2);
   EXPECT_TRUE(allDone);
   EXPECT_EQ(activatedAtTheEnd, visit.field);
+  EXPECT_EQ(FirstAnnouncement().toStdString(), stop.introduction.toStdString());
   EXPECT_TRUE(Played("barker_tada1.wav"));
   EXPECT_TRUE(Played(stop.closingPhrase));
   for (const auto& record : Sound::EffectJournal()) EXPECT_TRUE(record.found) << record.name.toStdString() << " is missing";
