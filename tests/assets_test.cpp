@@ -356,6 +356,8 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"cans_prize(_machine)?\\.wav", 2.0, 3.0},  // the cart in (2W/3 and its width) and out (2W/3)
       {"bal_balloon_pop\\.wav", 0.3, 0.6},     // the balloon's animation waits for the pop
       {"bal_prize\\.wav", 3.0, 4.0},           // the board in and out, 2W/3 at half speed
+      {"bell_ring\\.wav", 1.0, 2.0},           // the bell's animation waits for the ding
+      {"bell_seesaw\\.wav", 0.15, 0.3},        // a tip's clack, cut by the puck's zing
   };
   const std::vector<Entry> entries = Manifest();
   for (const Rule& rule : rules) {
@@ -504,7 +506,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
   for (const Row& row : {Row{"duck_smiley", 12}, Row{"duck_wind", 12}, Row{"duck_duck", 12},
                          Row{"com_flipper", 10}, Row{"com_yellow_pusher", 10}, Row{"com_red_pusher", 10},
                          Row{"com_blue_pusher", 10}, Row{"clown_head_purple", 9}, Row{"clown_head_yellow", 9},
-                         Row{"clown_head_red", 9}, Row{"cans_cans", 12}}) {
+                         Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"com_seesaw", 10}}) {
     const QStringList names = Series(row.stem, row.frames);
     const QSize first = PictureOf(names.front()).size();
     ASSERT_FALSE(first.isEmpty()) << qPrintable(names.front());
@@ -515,7 +517,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "bell_ball_yellow.jpg", "bell_ball_blue.jpg", "bell_ball_red.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -564,18 +566,33 @@ TEST(Assets, IceCreamIsCentredUnderItsNozzle) {
   }
 }
 
-// The first and last columns of the pixels of `row` brighter than the stage's JPEG noise;
-// (-1, -1) when there are none.
+// Whether the pixel is brighter than the stage's JPEG noise.
+bool Lit(const QImage& rgb, int x, int row) {
+  const QRgb pixel = rgb.pixel(x, row);
+  return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 60;
+}
+
+// The first and last columns of the lit pixels of `row`; (-1, -1) when there are none.
 std::pair<int, int> LitSpan(const QImage& picture, int row) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
   std::pair<int, int> span{-1, -1};
   for (int x = 0; x < rgb.width(); ++x) {
-    const QRgb pixel = rgb.pixel(x, row);
-    if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) <= 60) continue;
+    if (!Lit(rgb, x, row)) continue;
     if (span.first < 0) span.first = x;
     span.second = x;
   }
   return span;
+}
+
+// The first and last columns of the unbroken run of lit pixels of `row` through `column`;
+// (-1, -1) when that pixel is dark.
+std::pair<int, int> LitRunThrough(const QImage& picture, int row, int column) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  if (!Lit(rgb, column, row)) return {-1, -1};
+  int first = column, last = column;
+  while (first > 0 && Lit(rgb, first - 1, row)) --first;
+  while (last + 1 < rgb.width() && Lit(rgb, last + 1, row)) ++last;
+  return {first, last};
 }
 
 // Where two pictures meet, the scenes place them by their edges and their middle line: the
@@ -584,11 +601,16 @@ std::pair<int, int> LitSpan(const QImage& picture, int row) {
 // picture, whose top row stays dark for the done mark); the battery's terminal at the middle of
 // its top edge, against the bulb's contact at the middle of its bottom edge; the gallery gun's
 // muzzle and its bullet's nose at the middle of their tops, and each target's foot, where the
-// bullet strikes, at the middle of its bottom edge. Each of those rows shows its contact, centred.
+// bullet strikes, at the middle of its bottom edge. The bell's rim meets the puck's top at the
+// middle of the bell's bottom edge; the seesaw's pads, level on its top row in frame 1, are where
+// the puck rests (centred on the pole, 30 px in from the left edge of a 120-px bell's seesaw) and
+// where the ball's middle lands, 22 px inside its right end. Each of those rows shows its
+// contact, centred on the picture's middle or on the given column.
 TEST(Assets, ContactPointsSitCentredOnTheirEdges) {
   struct Row {
     QStringList names;
     int row;  // counted from the top; negative from the bottom (-1 is the last row)
+    int column = -1;  // the contact's middle, in the lit run through it; -1: the picture's middle
   };
   const Row rows[] = {
       {{"icecream_machine_green.jpg", "icecream_machine_red.jpg", "icecream_machine_white.jpg"}, -1},
@@ -602,14 +624,20 @@ TEST(Assets, ContactPointsSitCentredOnTheirEdges) {
       {{"duck_gun.jpg"}, 2},  // under the dark top row
       {{"duck_bullet.jpg"}, 2},
       {Series("duck_smiley", 12) + Series("duck_wind", 12) + Series("duck_duck", 12), -1},
+      {{"bell_bell.jpg"}, -1},
+      {{"bell_projectile.jpg"}, 0},
+      {{"com_seesaw1.jpg"}, 0, 30},
+      {{"com_seesaw1.jpg"}, 0, 200 - 22},
   };
   for (const Row& row : rows) {
     for (const QString& name : row.names) {
       const QImage picture = PictureOf(name);
       ASSERT_FALSE(picture.isNull()) << qPrintable(name);
-      const auto [first, last] = LitSpan(picture, row.row < 0 ? picture.height() + row.row : row.row);
-      ASSERT_GE(first, 0) << qPrintable(name) << ": nothing drawn on row " << row.row;
-      EXPECT_LE(std::abs(first + last - (picture.width() - 1)), 2)
+      const int y = row.row < 0 ? picture.height() + row.row : row.row;
+      const bool middle = row.column < 0;
+      const auto [first, last] = middle ? LitSpan(picture, y) : LitRunThrough(picture, y, row.column);
+      ASSERT_GE(first, 0) << qPrintable(name) << ": nothing drawn on row " << row.row << " at x = " << row.column;
+      EXPECT_LE(std::abs(first + last - (middle ? picture.width() - 1 : 2 * row.column)), 2)
           << qPrintable(name) << ": lit from x = " << first << " to " << last;
     }
   }
@@ -632,25 +660,28 @@ TEST(Assets, BulbsLightUpInPlace) {
 }
 
 // The flip's sound is cut by the next one as soon as the launcher's ten frames (0.1 s) are
-// shown: its thwack must come in that time, louder than the springy rest of it.
+// shown: its thwack must come in that time, louder than the springy rest of it. So must the
+// seesaw's clack at its ten frames, and the bell's ball's bonk, cut once it has rolled a short way.
 TEST(Assets, FlipperThwackComesBeforeTheCut) {
-  const Wav wav = SoundOf("bulb_flipper.wav");
-  ASSERT_TRUE(wav.error.isEmpty()) << qPrintable(wav.error);
-  ASSERT_EQ(wav.channels, 1);
-  const qsizetype cut = qsizetype(0.1 * wav.rate);
-  ASSERT_GT(wav.Frames(), cut);
-  const auto meanSquare = [&wav](qsizetype from, qsizetype to) {
-    double sum = 0;
-    for (qsizetype i = from; i < to; ++i) sum += std::pow(double(qint16(U16(wav.data, 2 * i))), 2);
-    return sum / double(to - from);
-  };
-  EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames()));
+  for (const char* name : {"bulb_flipper.wav", "bell_seesaw.wav", "bell_hit.wav"}) {
+    const Wav wav = SoundOf(name);
+    ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
+    ASSERT_EQ(wav.channels, 1) << name;
+    const qsizetype cut = qsizetype(0.1 * wav.rate);
+    ASSERT_GT(wav.Frames(), cut) << name;
+    const auto meanSquare = [&wav](qsizetype from, qsizetype to) {
+      double sum = 0;
+      for (qsizetype i = from; i < to; ++i) sum += std::pow(double(qint16(U16(wav.data, 2 * i))), 2);
+      return sum / double(to - from);
+    };
+    EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames())) << name;
+  }
 }
 
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "bell_push.wav", "bell_proj.wav", "bell_away.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -820,6 +851,11 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // balloon is at most 150 px tall (its drawing starts 8 px down).
       {"bal_balloon_(green|purple|red)(_burst)?\\.jpg", {266, 150}, {341, 253}},
       {"bal_dart_(green|purple|red)\\.jpg", {266, 105}, {341, 208}},
+      // Ring the bell: the bell hangs centred on x = 100 within the top third of the screen; the
+      // seesaw stands on the bottom edge within the bottom quarter, below the ball's fall from
+      // the ledge at half height.
+      {"bell_bell\\.jpg", {200, 200}, {200, 256}},
+      {"com_seesaw([1-9]|10)\\.jpg", {400, 150}, {400, 192}},
   };
   const std::vector<Entry> entries = Manifest();
   for (const Room& room : rooms) {
@@ -898,7 +934,10 @@ TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
   for (const Row& row : {Row{"cans_ball.jpg", "cans_ball_spin.jpg"},
                          Row{"bal_balloon_green.jpg", "bal_balloon_green_burst.jpg"},
                          Row{"bal_balloon_purple.jpg", "bal_balloon_purple_burst.jpg"},
-                         Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"}}) {
+                         Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"},
+                         Row{"bell_ball_yellow.jpg", "bell_ball_yellow_motion.jpg"},
+                         Row{"bell_ball_blue.jpg", "bell_ball_blue_motion.jpg"},
+                         Row{"bell_ball_red.jpg", "bell_ball_red_motion.jpg"}}) {
     const QSize first = PictureOf(row.first).size();
     ASSERT_FALSE(first.isEmpty()) << row.first;
     EXPECT_EQ(PictureOf(row.swapped).size(), first) << row.swapped;
@@ -953,5 +992,45 @@ TEST(Assets, DartMeetsItsBalloon) {
     }
     const QPoint at(800 - balloon.width() - 10, int(std::nearbyint(0.17 * 600) - balloon.height() / 2.0));
     EXPECT_TRUE(DarkIn(balloon, ExitHintAt800x600.translated(-at) & balloon.rect())) << colour << ": under the exit hint";
+  }
+}
+
+// Ring the bell: one tower on the line x = 100. The puck rests on the seesaw, whose left edge
+// lies 30 px right of the bell's, so the puck is no wider than the bell less 60 px, and its pad
+// on the seesaw (drawn at x 30) is where the puck's middle rests, half the bell's width less 30
+// px in. Ball i stands i ball widths and 8 px each right of the seesaw's right end, the third
+// one's right edge left of the exit hint; all three fit side by side on the ledge under them,
+// and the row stands above the ledge, whose bottom is at half height; the puck has room to fly
+// between the seesaw and the bell. The balls are lit at their right edges on their middle rows,
+// where the pusher meets them, and on their bottom rows, where they land. The pusher comes in
+// centred on a ball resting on the ledge: its height is even and no more than the ball's (and
+// the bowling ball's, whose pusher it is too), so that it clears the ledge, and its rod leaves
+// the screen from ball 1's right edge even at 1920 px.
+TEST(Assets, BellTowerPartsMeet) {
+  const QImage bell = PictureOf("bell_bell.jpg"), seesaw = PictureOf("com_seesaw1.jpg");
+  const QImage puck = PictureOf("bell_projectile.jpg"), ledge = PictureOf("bell_ledge.jpg");
+  const QImage pusher = PictureOf("bell_pusher.jpg");
+  ASSERT_FALSE(bell.isNull() || seesaw.isNull() || puck.isNull() || ledge.isNull() || pusher.isNull());
+  EXPECT_LE(puck.width(), bell.width() - 60);
+  EXPECT_EQ(bell.width() / 2 - 30, 30) << "the seesaw's puck pad is not under the puck";
+  const double seesawRight = 100 - bell.width() / 2.0 + 30 + seesaw.width();
+  for (const char* colour : {"yellow", "blue", "red"}) {
+    const QImage ball = PictureOf(QString("bell_ball_%1.jpg").arg(colour));
+    ASSERT_FALSE(ball.isNull()) << colour;
+    EXPECT_EQ(ball.size(), PictureOf("bell_ball_yellow.jpg").size()) << colour;
+    EXPECT_GE(LitSpan(ball, ball.height() / 2).second, ball.width() - 2) << colour << ": the right edge";
+    EXPECT_GE(LitSpan(ball, ball.height() - 1).first, 0) << colour << ": the bottom row";
+    EXPECT_LT(seesawRight + 3.5 * ball.width() + 24, ExitHintAt800x600.left()) << colour;
+    EXPECT_GE(ledge.width(), 3 * ball.width() + 16) << colour;
+    for (const Screen& screen : Screens) {
+      EXPECT_LE(8 + ball.height(), screen.height / 2.0 - ledge.height()) << colour << " at " << screen.height;
+      EXPECT_LT(10 + bell.height(), screen.height - seesaw.height() - puck.height()) << "at " << screen.height;
+    }
+    EXPECT_LE(pusher.height(), ball.height()) << colour;
+    EXPECT_GE(pusher.width(), 1920 - (2 * ball.width() + 8 + seesawRight - ball.width() / 2.0)) << colour;
+  }
+  EXPECT_EQ(pusher.height() % 2, 0);
+  if (const QImage bowlingBall = PictureOf("bowl_ball.jpg"); !bowlingBall.isNull()) {
+    EXPECT_LE(pusher.height(), bowlingBall.height()) << "the pusher is taller than the bowling ball";
   }
 }

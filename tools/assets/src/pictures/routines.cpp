@@ -29,6 +29,7 @@ const RoutineTable& Routines() {
       LightBulbsRoutines(),
       MenuRoutines(),
       PrizesRoutines(),
+      RingTheBellRoutines(),
       ShootingGalleryRoutines(),
   });
   return table;

@@ -18,6 +18,7 @@ RoutineTable LauncherRoutines();  // the spring launcher of the ice cream and li
 RoutineTable LightBulbsRoutines();
 RoutineTable MenuRoutines();
 RoutineTable PrizesRoutines();  // the prize cart several activities share
+RoutineTable RingTheBellRoutines();
 RoutineTable ShootingGalleryRoutines();
 
 // Every routine by name, merged from the tables above and the kit's. Two routines of one name
