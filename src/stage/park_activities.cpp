@@ -6,6 +6,7 @@
 #include "activities/clown.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ring_the_bell.h"
 #include "activities/shooting_gallery.h"
 
 FixedArray<ParkActivity, 16>& ParkActivities() {
@@ -21,7 +22,7 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[8] = {"Bowling", "barker_bowling.wav", false, {}};
     table[9] = {"Hit the Balloon", "barker_balloons.wav", false, SetupBalloon};
     table[10] = {"Motorcycle Stunts", "barker_motorcycle.wav", false, {}};
-    table[11] = {"Ring the Bell", "barker_bell.wav", false, {}};
+    table[11] = {"Ring the Bell", "barker_bell.wav", false, SetupBell};
     table[12] = {"Ice Cream Machine", "barker_icecream.wav", false, SetupIceCream};
     table[13] = {"Ferris Wheel", "barker_ferris_wheel.wav", false, {}};
     table[14] = {"Light the Bulbs", "barker_bulbs.wav", false, SetupBulb};
