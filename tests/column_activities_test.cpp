@@ -6,6 +6,7 @@
 
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ring_the_bell.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -79,6 +80,7 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
   const auto Loop = [](const char* name) { return Played{name, "LOOP", false}; };
   const auto Wait = [](const char* name) { return Played{name, "DONT_LOOP", true}; };
   const auto AnimateGallery = [](FormAnimation& form, int16_t i) { AnimateDuck(form, i); };
+  const auto AnimateBellByValue = [](FormAnimation& form, int16_t i) { AnimateBell(form, i); };
   const Case cases[] = {
       {{"gallery", SetupDuck},
        AnimateGallery,
@@ -91,6 +93,11 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      {{"bell", SetupBell},
+       AnimateBellByValue,
+       {Once("bell_drop.wav"), Loop("bell_push.wav"), Once("bell_hit.wav"), Once("bell_fall.wav"), Once("bell_seesaw.wav"),
+        Loop("bell_proj.wav"), Wait("bell_ring.wav"), Loop("bell_proj.wav"), Once("bell_seesaw.wav"),
+        Loop("bell_away.wav"), Loop("bell_push.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);
