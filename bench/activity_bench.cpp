@@ -8,6 +8,7 @@
 #include "activities/clown.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ring_the_bell.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
 #include "activities/wheel.h"
@@ -56,6 +57,11 @@ BENCHMARK(BM_IceCreamSecondObject)->Unit(benchmark::kMillisecond);
 
 static void BM_LightBulbsSecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupBulb, AnimateBulb, 2); }
 BENCHMARK(BM_LightBulbsSecondObject)->Unit(benchmark::kMillisecond);
+
+// The seesaw's twenty frame holds cost pumps here; in the park they take a fixed 0.2 s of real
+// time whatever the speed.
+static void BM_RingTheBellFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBell, AnimateBell, 1); }
+BENCHMARK(BM_RingTheBellFirstObject)->Unit(benchmark::kMillisecond);
 
 // The washes of all three cars: each drives through the station to the right edge.
 static void BM_CarWashThreeCars(benchmark::State& state) {
