@@ -89,7 +89,8 @@ void Puck(QPainter& p, const Params& s, QSize size) {
   p.setBrush(Rod(band.left(), band.right(), QColor("#d8dde2")));
   p.drawRect(band);
   p.setBrush(QColor(255, 255, 255, 150));
-  p.drawRoundedRect(QRectF(box.left() + box.width() * 0.18, box.top() + 2, box.width() * 0.12, box.height() * 0.22), 1.5, 1.5);
+  const QRectF shine(box.left() + box.width() * 0.18, box.top() + 2, box.width() * 0.12, box.height() * 0.22);
+  p.drawRoundedRect(shine, 1.5, 1.5);
   p.restore();
 }
 
