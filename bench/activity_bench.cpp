@@ -3,11 +3,15 @@
 #include <QApplication>
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
+#include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ray_guns.h"
+#include "activities/motorcycle.h"
 #include "activities/ring_the_bell.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
@@ -47,6 +51,11 @@ BENCHMARK(BM_CansFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_BalloonFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBalloon, AnimateBalloon, 1); }
 BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
 
+static void BM_RayGunsFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupRayGun, AnimateRayGun, 1); }
+BENCHMARK(BM_RayGunsFirstObject)->Unit(benchmark::kMillisecond);
+static void BM_BowlingFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBowling, AnimateBowling, 1); }
+BENCHMARK(BM_BowlingFirstObject)->Unit(benchmark::kMillisecond);
+
 static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
 BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);
 
@@ -57,6 +66,12 @@ BENCHMARK(BM_IceCreamSecondObject)->Unit(benchmark::kMillisecond);
 
 static void BM_LightBulbsSecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupBulb, AnimateBulb, 2); }
 BENCHMARK(BM_LightBulbsSecondObject)->Unit(benchmark::kMillisecond);
+
+// Over the pipes, off the right edge and back into the pipes, with the second's wait between.
+static void BM_MotorcycleFirstObject(benchmark::State& state) {
+  TimeOneAnimation(state, SetupMotorcycle, AnimateMotorcycle, 1);
+}
+BENCHMARK(BM_MotorcycleFirstObject)->Unit(benchmark::kMillisecond);
 
 // The seesaw's twenty frame holds cost pumps here; in the park they take a fixed 0.2 s of real
 // time whatever the speed.
@@ -103,3 +118,11 @@ static void BM_WheelTurn(benchmark::State& state) {
   for (auto _ : state) TurnWheelForward(form);
 }
 BENCHMARK(BM_WheelTurn)->Unit(benchmark::kMillisecond);
+
+// The ferris wheel's third button: a forward and a backward turn, 4,326 placements, pumps and
+// rim lines, on the scene the activity lays out.
+static void BM_FerrisWheelBothWays(benchmark::State& state) {
+  init_arrays();
+  TimeOneAnimation(state, SetupFerrisWheel, AnimateFerrisWheel, 3);
+}
+BENCHMARK(BM_FerrisWheelBothWays)->Unit(benchmark::kMillisecond);

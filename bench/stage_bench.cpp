@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "platform/picture_box.h"
+#include "settings/globvars.h"
+#include "stage/session_stats.h"
 #include "stage/form_animation.h"
 #include "support/media_files.h"
 #include "support/park_harness.h"
@@ -39,3 +41,21 @@ static void BM_AnimationStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AnimationStep)->ArgName("behind")->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Leaving the park with a long history: the statistics file of 15 MB (some 60,000 visits) is
+// read, copied and written again with the new visit's block in front.
+static void BM_WriteStatsAfterALongHistory(benchmark::State& state) {
+  TestProgramFolder folder;
+  QByteArray block;
+  for (int line = 0; line < 7; ++line) block += "Number of Presses = 1,234 and so on\r\n";
+  QByteArray history;
+  while (history.size() < 15 * 1000 * 1000) history += block;
+  Globvars::CurrentStudent = "Sam";
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.Write("Sam.sta", history);
+    state.ResumeTiming();
+    WriteSessionStats();
+  }
+}
+BENCHMARK(BM_WriteStatsAfterALongHistory)->Unit(benchmark::kMillisecond);

@@ -355,7 +355,16 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"cans_hit\\.wav", 1.5, 2.0},            // the clatter, cut by the bulldozer a second after the drop
       {"cans_prize(_machine)?\\.wav", 2.0, 3.0},  // the cart in (2W/3 and its width) and out (2W/3)
       {"bal_balloon_pop\\.wav", 0.3, 0.6},     // the balloon's animation waits for the pop
+      {"motor_rev\\.wav", 1.0, 2.0},           // the motorcycle's animation waits for the rev,
+      {"motor_shatter\\.wav", 1.0, 1.5},       // and for the crash
+      {"ferris_spin\\.wav", 24.0, 40.0},       // a turn each way, some 8 s each at the calibrated speed
       {"bal_prize\\.wav", 3.0, 4.0},           // the board in and out, 2W/3 at half speed
+      {"ray_shoot\\.wav", 0.3, 2.0},           // looped while the bolt flies
+      {"ray_blast\\.wav", 1.0, 2.0},           // every pick waits for the roar
+      {"ray_big_explode\\.wav", 2.2, 3.0},     // heard once over the planet's 2 s of frames, then cut
+      {"bowl_ball\\.wav", 3.0, 5.0},           // the roll to the pins and home, cut at each end
+      {"bowl_pin\\.wav", 1.0, 2.0},            // the pins' crash, heard while they fall and slide
+      {"bell_push\\.wav", 1.0, 2.0},           // the pusher's whirr, looped
       {"bell_ring\\.wav", 1.0, 2.0},           // the bell's animation waits for the ding
       {"bell_seesaw\\.wav", 0.15, 0.3},        // a tip's clack, cut by the puck's zing
   };
@@ -506,7 +515,8 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
   for (const Row& row : {Row{"duck_smiley", 12}, Row{"duck_wind", 12}, Row{"duck_duck", 12},
                          Row{"com_flipper", 10}, Row{"com_yellow_pusher", 10}, Row{"com_red_pusher", 10},
                          Row{"com_blue_pusher", 10}, Row{"clown_head_purple", 9}, Row{"clown_head_yellow", 9},
-                         Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"com_seesaw", 10}}) {
+                         Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"ray_moon", 10}, Row{"ray_saturn", 10},
+                         Row{"ray_earth", 10}, Row{"bowl_pin", 12}, Row{"com_seesaw", 10}}) {
     const QStringList names = Series(row.stem, row.frames);
     const QSize first = PictureOf(names.front()).size();
     ASSERT_FALSE(first.isEmpty()) << qPrintable(names.front());
@@ -517,7 +527,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "bell_ball_yellow.jpg", "bell_ball_blue.jpg", "bell_ball_red.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg", "bell_ball_yellow.jpg", "bell_ball_blue.jpg", "bell_ball_red.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -528,19 +538,23 @@ TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
 }
 
 // At 800 x 600 the exit hint covers the screen's top right corner, over the top of the third
-// column's picture (centred at 0.8 of the width): that part of the picture stays dark, so that
-// nothing of it is cut off under the hint.
+// column's picture (centred at 0.8 of the width) and of the first ray guns' planet (flush right,
+// its top 30 px down): that part of the picture stays dark, so that nothing of it is cut off
+// under the hint.
 TEST(Assets, PicturesUnderTheExitHintKeepThatCornerDark) {
   struct Row {
     QStringList names;
     int top;
+    bool flushRight = false;  // else centred on the third column
   };
   for (const Row& row : {Row{Series("duck_duck", 12), 10},
-                         Row{{"bulb_bulb_red.jpg", "bulb_bulb_red_explode.jpg"}, 10}}) {
+                         Row{{"bulb_bulb_red.jpg", "bulb_bulb_red_explode.jpg"}, 10},
+                         Row{Series("ray_moon", 10), 30, true}}) {
     for (const QString& name : row.names) {
       const QImage picture = PictureOf(name);
       ASSERT_FALSE(picture.isNull()) << qPrintable(name);
-      const int left = int(std::floor(std::nearbyint(0.8 * 800) - picture.width() / 2.0));
+      const int left = row.flushRight ? 800 - picture.width()
+                                      : int(std::floor(std::nearbyint(0.8 * 800) - picture.width() / 2.0));
       EXPECT_TRUE(DarkIn(picture, ExitHintAt800x600.translated(-left, -row.top) & picture.rect())) << qPrintable(name);
     }
   }
@@ -681,7 +695,7 @@ TEST(Assets, FlipperThwackComesBeforeTheCut) {
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "bell_push.wav", "bell_proj.wav", "bell_away.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav", "bell_proj.wav", "bell_away.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -856,6 +870,29 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // the ledge at half height.
       {"bell_bell\\.jpg", {200, 200}, {200, 256}},
       {"com_seesaw([1-9]|10)\\.jpg", {400, 150}, {400, 192}},
+      // Ray guns: rows 0.3 of the height apart; the gun at the left edge, its bolt 20 px below its
+      // top; the rocket at half the width and the planet at the right edge, 30 px above the
+      // gun, share the other half; the rocket flies 30 px below the planet's top, inside it.
+      {"ray_gun\\.jpg", {200, 170}, {256, 220}},
+      {"ray_bullet\\.jpg", {200, 150}, {256, 200}},
+      {"ray_rocket_(red|blue|green)[13]\\.jpg", {220, 150}, {280, 200}},
+      {"ray_(moon|saturn|earth)([1-9]|10)\\.jpg", {180, 180}, {232, 230}},
+      // Bowling: lanes centred on rows 0.33 of the height apart, less the 3-px lane line and a
+      // gap; the pins stand at two thirds of the width and reach no further than the right edge,
+      // at 800 x 600 no further than the exit hint (from x 698 beyond the first lane's pins at
+      // 533.3); the ball rolls to them from 3 px. The pusher is no taller than the ball.
+      {"bowl_pin([1-9]|1[0-2])\\.jpg", {164, 190}, {341, 245}},
+      {"bowl_ball(_motion)?\\.jpg", {266, 190}, {341, 245}},
+      // Motorcycle stunts: the first ground line lies at 0.31 of the height; a motorcycle on its
+      // 60-px ledge (and rearing 2 px above it) stays below the top edge. The ledge and the pipes
+      // share the width with the flight over the pipes and the landing (see MotorcycleClearsThePipes).
+      {"motor_cycle[1-3]B?\\.jpg|motor_cycle_reverse[1-3]\\.jpg", {200, 124}, {256, 176}},
+      {"motor_ledge\\.jpg|motor_pipes(_broken)?\\.jpg", {368, 120}, {480, 150}},
+      // The ferris wheel: three buttons at the left edge in rows 0.33 of the height apart, clear
+      // of the wheel's leftmost car (0.66 of the width less 200 px); the cars' top-left corners
+      // turn on a 200-px circle round (0.66 W, H / 2), so a car stays on the screen.
+      {"ferris_button_(forward|backward|f_and_b)\\.jpg", {324, 192}, {471, 247}},
+      {"ferris_car[1-6]\\.jpg", {72, 100}, {148, 184}},
   };
   const std::vector<Entry> entries = Manifest();
   for (const Room& room : rooms) {
@@ -878,7 +915,8 @@ TEST(Assets, PicturesThatHideBehindAnotherFitInsideIt) {
   struct Row {
     const char* inner;
     const char* outer;
-    int raised = 0;  // the inner's bottom stands so many px above the outer's
+    int raised = 0;           // the inner's bottom stands so many px above the outer's
+    bool heightOnly = false;  // the inner passes behind the outer from side to side
   };
   for (const Row& row : {Row{"racing_red.jpg", "racing_wash.jpg"}, Row{"racing_red_dirty.jpg", "racing_wash.jpg"},
                          Row{"clown_prize1.jpg", "prizes.jpg"}, Row{"clown_prize2.jpg", "prizes.jpg"},
@@ -888,10 +926,18 @@ TEST(Assets, PicturesThatHideBehindAnotherFitInsideIt) {
                          Row{"yoyo_purple.jpg", "prizes.jpg"},
                          Row{"icecream_green.jpg", "icecream_machine_green.jpg"},
                          Row{"icecream_red.jpg", "icecream_machine_red.jpg"},
-                         Row{"icecream_white.jpg", "icecream_machine_white.jpg"}}) {
+                         Row{"icecream_white.jpg", "icecream_machine_white.jpg"},
+                         Row{"ray_bullet.jpg", "ray_gun.jpg", 20}, Row{"ray_bullet.jpg", "ray_rocket_red1.jpg", 20},
+                         Row{"ray_bullet.jpg", "ray_rocket_blue1.jpg", 20},
+                         Row{"ray_bullet.jpg", "ray_rocket_green1.jpg", 20},
+                         Row{"ray_rocket_red3.jpg", "ray_moon1.jpg", 30, true},
+                         Row{"ray_rocket_blue3.jpg", "ray_saturn1.jpg", 30, true},
+                         Row{"ray_rocket_green3.jpg", "ray_earth1.jpg", 30, true}}) {
     const QSize inner = PictureOf(row.inner).size(), outer = PictureOf(row.outer).size();
     ASSERT_FALSE(inner.isEmpty() || outer.isEmpty()) << row.inner << ", " << row.outer;
-    EXPECT_LE(inner.width(), outer.width()) << row.inner;
+    if (!row.heightOnly) {
+      EXPECT_LE(inner.width(), outer.width()) << row.inner;
+    }
     EXPECT_LE(inner.height() + row.raised, outer.height()) << row.inner;
   }
 }
@@ -925,22 +971,42 @@ TEST(Assets, ClownsJetRunsFromTheMuzzleIntoTheMouth) {
 }
 
 // A picture swapped into another's box keeps the box's size, so that what it shows stays where
-// it was: the ball and its spinning picture, each balloon and its burst.
+// it was: the ball and its spinning picture, each balloon and its burst, the pipes and their
+// broken picture. A swap that keeps one edge keeps only that side: the wheelie, placed by its
+// bottom edge, is as wide as its motorcycle, and the rider facing back, placed where the
+// motorcycle left the screen, as tall.
 TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
+  enum class Keeps { Size, Width, Height };
   struct Row {
     const char* first;
     const char* swapped;
+    Keeps keeps = Keeps::Size;
   };
   for (const Row& row : {Row{"cans_ball.jpg", "cans_ball_spin.jpg"},
                          Row{"bal_balloon_green.jpg", "bal_balloon_green_burst.jpg"},
                          Row{"bal_balloon_purple.jpg", "bal_balloon_purple_burst.jpg"},
                          Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"},
+                         Row{"ray_rocket_red1.jpg", "ray_rocket_red3.jpg"}, Row{"ray_rocket_blue1.jpg", "ray_rocket_blue3.jpg"},
+                         Row{"ray_rocket_green1.jpg", "ray_rocket_green3.jpg"}, Row{"bowl_ball.jpg", "bowl_ball_motion.jpg"},
+                         Row{"motor_pipes.jpg", "motor_pipes_broken.jpg"},
+                         Row{"motor_cycle1.jpg", "motor_cycle1B.jpg", Keeps::Width},
+                         Row{"motor_cycle2.jpg", "motor_cycle2B.jpg", Keeps::Width},
+                         Row{"motor_cycle3.jpg", "motor_cycle3B.jpg", Keeps::Width},
+                         Row{"motor_cycle1.jpg", "motor_cycle_reverse1.jpg", Keeps::Height},
+                         Row{"motor_cycle2.jpg", "motor_cycle_reverse2.jpg", Keeps::Height},
+                         Row{"motor_cycle3.jpg", "motor_cycle_reverse3.jpg", Keeps::Height},
                          Row{"bell_ball_yellow.jpg", "bell_ball_yellow_motion.jpg"},
                          Row{"bell_ball_blue.jpg", "bell_ball_blue_motion.jpg"},
                          Row{"bell_ball_red.jpg", "bell_ball_red_motion.jpg"}}) {
     const QSize first = PictureOf(row.first).size();
     ASSERT_FALSE(first.isEmpty()) << row.first;
-    EXPECT_EQ(PictureOf(row.swapped).size(), first) << row.swapped;
+    const QSize swapped = PictureOf(row.swapped).size();
+    if (row.keeps != Keeps::Height) {
+      EXPECT_EQ(swapped.width(), first.width()) << row.swapped;
+    }
+    if (row.keeps != Keeps::Width) {
+      EXPECT_EQ(swapped.height(), first.height()) << row.swapped;
+    }
   }
 }
 
@@ -992,6 +1058,80 @@ TEST(Assets, DartMeetsItsBalloon) {
     }
     const QPoint at(800 - balloon.width() - 10, int(std::nearbyint(0.17 * 600) - balloon.height() / 2.0));
     EXPECT_TRUE(DarkIn(balloon, ExitHintAt800x600.translated(-at) & balloon.rect())) << colour << ": under the exit hint";
+  }
+}
+
+// Ray guns: the bolt's picture is exactly as wide as its gun (its box takes the gun's width),
+// and shown 20 px below the gun's top; it leaves from the muzzle, so on every row where the
+// bolt's nose is lit at its right edge the gun's muzzle is lit at its right edge too.
+TEST(Assets, RayGunsBoltLeavesTheMuzzle) {
+  const QImage gun = PictureOf("ray_gun.jpg"), bolt = PictureOf("ray_bullet.jpg");
+  ASSERT_FALSE(gun.isNull() || bolt.isNull());
+  EXPECT_EQ(bolt.width(), gun.width());
+  int noseRows = 0;
+  for (int row = 0; row < bolt.height() && row + 20 < gun.height(); ++row) {
+    if (LitSpan(bolt, row).second < bolt.width() - 3) continue;
+    ++noseRows;
+    EXPECT_GE(LitSpan(gun, row + 20).second, gun.width() - 3) << "no muzzle at the right edge on row " << row + 20;
+  }
+  EXPECT_GE(noseRows, 4) << "the bolt's nose is not at its right edge";
+}
+
+// Bowling: the ball stands with its bottom on the pins' bottom edge, on the lane line, and rolls
+// until its right edge meets the pins' left edge; the pusher comes in centred on the ball's
+// height until its face meets the ball's right edge, where the ball stopped at two thirds of
+// the width. So the ball is lit at its right edge on its middle row and on its bottom row; the
+// standing pins are lit on their bottom row and at their left edge on the row of the ball's
+// middle; the pad is lit at its left edge on its middle row and its rod reaches the right edge,
+// long enough to leave the screen from wherever it stops (1552 px, from the bell's ball at a
+// 1920-px screen), and the pusher is lower than the ball. Pictures centred on a row have an even
+// height, or the lane line is a pixel off.
+TEST(Assets, BowlingBallMeetsItsPinsAndThePusher) {
+  const QImage ball = PictureOf("bowl_ball.jpg"), pins = PictureOf("bowl_pin1.jpg"), pusher = PictureOf("bell_pusher.jpg");
+  ASSERT_FALSE(ball.isNull() || pins.isNull() || pusher.isNull());
+  EXPECT_GE(LitSpan(ball, ball.height() / 2).second, ball.width() - 2) << "the ball's right edge";
+  EXPECT_GE(LitSpan(ball, ball.height() - 1).first, 0) << "the ball's bottom row";
+  EXPECT_GE(LitSpan(pins, pins.height() - 1).first, 0) << "the pins do not stand on the lane line";
+  const int strike = pins.height() - ball.height() / 2;
+  for (int row = strike - 3; row <= strike + 3; ++row) {
+    const int first = LitSpan(pins, row).first;
+    EXPECT_TRUE(first >= 0 && first <= 2) << "the head pin is lit from x = " << first << " on row " << row;
+  }
+  EXPECT_EQ(LitSpan(pusher, pusher.height() / 2), std::pair(0, pusher.width() - 1)) << "the pad's face and the rod";
+  EXPECT_GE(pusher.width(), 1552);
+  EXPECT_LE(pusher.height(), ball.height());
+  for (const QImage* centred : {&pins, &pusher}) EXPECT_EQ(centred->height() % 2, 0);
+}
+
+// Motorcycle stunts: the ledge stands at x 3, the pipes at their own width + 1, the motorcycle
+// rears 2 px above the ledge's top, flies level to the pipes' right edge and comes down a pixel
+// per pixel forward. So the ledge ends before the pipes begin, the pipes are no taller than the
+// ledge and those 2 px (the flight clears them), and the bike lands before the right edge of an
+// 800-px screen; in the first row at 800 x 600 (its line at 186) the rearing bike stays below
+// the top edge. Ledge, pipes and every bike stand on their bottom rows, the bike on the ledge's
+// top row; the wheelie keeps the rear tyre where the bike has it, and the rider facing back
+// meets the pipes with his front wheel at his left edge.
+TEST(Assets, MotorcycleClearsThePipes) {
+  const QImage ledge = PictureOf("motor_ledge.jpg"), pipes = PictureOf("motor_pipes.jpg");
+  const QImage broken = PictureOf("motor_pipes_broken.jpg");
+  ASSERT_FALSE(ledge.isNull() || pipes.isNull() || broken.isNull());
+  EXPECT_LE(ledge.width(), pipes.width() - 2);
+  EXPECT_LE(pipes.height(), ledge.height() + 2);
+  EXPECT_LE(2 * pipes.width() + ledge.height() + 3, 800);
+  EXPECT_GE(LitSpan(ledge, 0).first, 0) << "the ledge's top";
+  for (const QImage* ground : {&ledge, &pipes, &broken})
+    EXPECT_GE(LitSpan(*ground, ground->height() - 1).first, 0) << "not standing on the line";
+  for (const char* n : {"1", "2", "3"}) {
+    const QImage bike = PictureOf(QString("motor_cycle%1.jpg").arg(n));
+    const QImage wheelie = PictureOf(QString("motor_cycle%1B.jpg").arg(n));
+    const QImage reverse = PictureOf(QString("motor_cycle_reverse%1.jpg").arg(n));
+    ASSERT_FALSE(bike.isNull() || wheelie.isNull() || reverse.isNull()) << n;
+    EXPECT_LE(ledge.height() + wheelie.height() + 2, int(std::nearbyint(0.31 * 600))) << n;
+    for (const QImage* tyres : {&bike, &wheelie, &reverse})
+      EXPECT_GE(LitSpan(*tyres, tyres->height() - 1).first, 0) << n << ": the tyres are off the bottom edge";
+    EXPECT_LE(std::abs(LitSpan(wheelie, wheelie.height() - 1).first - LitSpan(bike, bike.height() - 1).first), 3)
+        << n << ": the rear tyre moved";
+    EXPECT_LE(LitSpan(reverse, reverse.height() - 15).first, 4) << n << ": no front wheel at the left edge";
   }
 }
 

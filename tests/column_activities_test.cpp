@@ -4,8 +4,14 @@
 
 #include <array>
 
+#include "activities/bowling.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
+#include "activities/ray_guns.h"
+#include "activities/ferris_wheel.h"
+#include "activities/ice_cream.h"
+#include "activities/light_bulbs.h"
+#include "activities/motorcycle.h"
 #include "activities/ring_the_bell.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
@@ -93,6 +99,18 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      // the blast is a blocking play given the loop mode: it plays once
+      {{"ray guns", SetupRayGun},
+       AnimateRayGun,
+       {Loop("ray_shoot.wav"), Played{"ray_blast.wav", "LOOP", true}, Loop("ray_cruise.wav"),
+        Loop("ray_big_explode.wav")}},
+      {{"bowling", SetupBowling},
+       AnimateBowling,
+       {Once("bowl_ball.wav"), Once("bowl_pin.wav"), Loop("bell_push.wav"), Once("bowl_ball.wav")}},
+      {{"motorcycle", SetupMotorcycle},
+       AnimateMotorcycle,
+       {Wait("motor_rev.wav"), Loop("motor_go.wav"), Loop("motor_go.wav"), Wait("motor_shatter.wav")}},
+      {{"ferris wheel", SetupFerrisWheel}, AnimateFerrisWheel, {Once("ferris_spin.wav")}},
       {{"bell", SetupBell},
        AnimateBellByValue,
        {Once("bell_drop.wav"), Loop("bell_push.wav"), Once("bell_hit.wav"), Once("bell_fall.wav"), Once("bell_seesaw.wav"),

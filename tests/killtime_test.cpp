@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include "platform/termination.h"
 #include "sound/killtime.h"
 
 TEST(BusyWait, MakesTheWholePartPlusOnePasses) {
@@ -7,7 +10,9 @@ TEST(BusyWait, MakesTheWholePartPlusOnePasses) {
     double limit;
     double passes;
   };
-  const Case cases[] = {{0, 1}, {0.5, 1}, {1, 2}, {2.5, 3}, {-3, 1}, {1000, 1001}, {999999.9, 1000000}};
+  const Case cases[] = {{0, 1}, {0.5, 1}, {1, 2}, {2.5, 3}, {-3, 1}, {1000, 1001}, {999999.9, 1000000},
+                        // across the runs between the looks at a termination request
+                        {1048576, 1048577}, {1048576.5, 1048577}, {1048577, 1048578}, {3145735, 3145736}};
   for (const Case& c : cases) EXPECT_EQ(killtime::CountPasses(c.limit), c.passes) << c.limit;
 }
 
@@ -21,4 +26,13 @@ TEST(BusyWait, LongerCountsTakeLonger) {
   const double ref = 3;
   KillTimeRef(ref);
   EXPECT_EQ(ref, 3);
+}
+
+// Once the program has been asked to end, a delay stops within a run of passes, so that even
+// the slowest speed lets the program end in good order.
+TEST(BusyWait, EndsAtOnceWhenTheProgramMustEnd) {
+  platform::OnTerminationRequest([] {});
+  EXPECT_EQ(killtime::CountPasses(3000000), 3000001);
+  std::raise(SIGHUP);
+  EXPECT_LE(killtime::CountPasses(2147483647.0 * 5), (1 << 20) + 1);
 }

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <cmath>
 #include <functional>
 
 #include "activities/choice_cycle.h"
+#include "platform/files.h"
+#include <array>
+#include <functional>
+
+#include "activities/choice_cycle.h"
+#include "activities/wheel.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "sound/effects.h"
@@ -125,6 +133,51 @@ void CheckBalloon(FormAnimation& form, int field) {
   }
 }
 
+// Each gun stands alone in its row: its bolt and planet are hidden, the planet still of its
+// first frame's size, and its rocket has flown off the right edge with its blast-off picture.
+void CheckRayGuns(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* gun = form.PicBase[i];
+    PictureBox* rocket = form.PicTarget[i];
+    PictureBox* planet = form.PicScenery2[i];
+    EXPECT_TRUE(gun->HasPicture() && rocket->HasPicture() && planet->HasPicture()) << "row " << i << " is loaded";
+    if (i > field) {
+      EXPECT_FALSE(gun->isVisible() || rocket->isVisible() || planet->isVisible()) << "row " << i;
+      continue;
+    }
+    ExpectMarked(gun, "gun", i);
+    EXPECT_EQ(gun->Left(), 3) << i;
+    EXPECT_EQ(gun->Top(), Globvars::RowY[i]) << i;
+    EXPECT_FALSE(form.PicRocket[i]->isVisible()) << "bolt " << i;
+    EXPECT_FALSE(planet->isVisible()) << "planet " << i;
+    const QSize firstFrame = QImage(platform::ProgramPath(Globvars::Scenery2Picture[i])).size();
+    EXPECT_EQ(planet->Geometry().size(), QSizeF(firstFrame)) << "planet " << i;
+    EXPECT_EQ(rocket->Left(), W + 1) << "rocket " << i;
+    EXPECT_TRUE(Shows(rocket, Globvars::Scenery1Picture[i])) << "rocket " << i << " is blasting off";
+  }
+}
+
+// The ball is home with its own picture; the pins lie beyond the right edge; the pusher stays
+// where it met the ball at the pins: the first whole step from the ball's start to reach the
+// pins' Left of 2W/3 (683 at 1024, where a Left rounded down to 682 would stop it a pixel short).
+void CheckBowling(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* ball = form.PicRocket[i];
+    PictureBox* pins = form.PicTarget[i];
+    PictureBox* pusher = form.PicScenery2[i];
+    ExpectMarked(ball, "ball", i);
+    EXPECT_EQ(ball->Left(), 3) << i;
+    EXPECT_TRUE(Shows(ball, "bowl_ball.jpg")) << i;
+    EXPECT_TRUE(Shows(pins, "bowl_pin12.jpg")) << i;
+    EXPECT_GE(pins->Left(), W) << i;
+    EXPECT_LT(pins->Left(), W + 1) << i;
+    EXPECT_TRUE(pusher->isVisible()) << i;
+    EXPECT_EQ(pusher->Left(), std::ceil(W / 3 * 2)) << i;
+  }
+}
+
 // Bars stand between the columns of the field and nowhere else.
 void ExpectBars(FormAnimation& form, int field) {
   for (int i = 1; i <= 3; ++i) {
@@ -183,6 +236,58 @@ void CheckBulbs(FormAnimation& form, int field) {
   }
 }
 
+void CheckMotorcycle(FormAnimation& form, int field) {
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* line = form.PicDivide[i];
+    PictureBox* ledge = form.PicBase[i];
+    PictureBox* bike = form.PicRocket[i];
+    PictureBox* pipes = form.PicTarget[i];
+    PictureBox* reverse = form.PicProjectile[i];
+    EXPECT_EQ(line->Geometry(), QRectF(1, Globvars::RowY[i], Globvars::ScreenWidthPx, 3)) << "line " << i;
+    EXPECT_EQ(ledge->Geometry().topLeft(), QPointF(3, line->Top() - ledge->Height())) << "ledge " << i;
+    EXPECT_EQ(bike->Geometry().topLeft(), QPointF(3, ledge->Top() - bike->Height())) << "motorcycle " << i;
+    EXPECT_TRUE(Shows(bike, Globvars::RocketPicture[i])) << "motorcycle " << i << " has landed";
+    ExpectMarked(bike, "motorcycle", i);
+    EXPECT_TRUE(Shows(pipes, "motor_pipes_broken.jpg")) << "pipes " << i;
+    EXPECT_EQ(pipes->Geometry().topLeft(), QPointF(pipes->Width() + 1, line->Top() - pipes->Height())) << i;
+    EXPECT_TRUE(reverse->isVisible()) << "rider facing back " << i;
+    EXPECT_EQ(reverse->Left(), pipes->Left() + pipes->Width()) << "rider facing back " << i;
+  }
+}
+
+// After a forward turn the cars stand where the first placement put them; after a backward one,
+// a full turn on from its first step. The cover has blackened the rims.
+void CheckFerris(FormAnimation& form, int field) {
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* button = form.PicRocket[i];
+    if (i > field) {
+      EXPECT_FALSE(button->isVisible()) << "button " << i;
+      continue;
+    }
+    EXPECT_EQ(button->Geometry().topLeft(), QPointF(3, Globvars::RowY[i] - button->Height() / 2)) << "button " << i;
+    ExpectMarked(button, "button", i);
+  }
+  const bool backLast = field >= 2;
+  std::array<QPointF, 7> centres;
+  for (int car = 1; car <= 6; ++car) {
+    PictureBox* box = form.PicTarget[car];
+    const int16_t angle = fix_degrees(static_cast<int16_t>(backLast ? 600 - 60 * (car - 1) : 361 + 60 * (car - 1)));
+    const QPointF expected(static_cast<float>(Globvars::WheelLeft + Globvars::CosTable[angle] * Globvars::WheelRadius),
+                           static_cast<float>(Globvars::WheelTop + Globvars::SinTable[angle] * Globvars::WheelRadius));
+    EXPECT_EQ(box->Geometry().topLeft(), expected) << "car " << car;
+    centres[car] = box->Geometry().center();
+  }
+  const QImage shown = form.grab().toImage();
+  for (int car = 1; car <= 6; ++car) {
+    const QPointF middle = (centres[car] + centres[car == 6 ? 1 : car + 1]) / 2;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QColor pixel = shown.pixelColor(middle.toPoint() + QPoint(dx, dy));
+        EXPECT_EQ(pixel, QColor(Qt::black)) << "the rim shows between cars " << car << " and the next";
+      }
+  }
+}
+
 void CheckBell(FormAnimation& form, int field) {
   const float W = Globvars::ScreenWidthPx, H = Globvars::ScreenHeightPx;
   PictureBox* bell = form.PicTarget[1];
@@ -215,9 +320,13 @@ const TourStop Tour[] = {
     {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
     {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
     {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
+    {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
     {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
+    {10, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
     {11, ChoiceControl::Rocket, "barker_good_job.wav", CheckBell},
     {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
+    {13, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
     {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
     {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
 };

@@ -7,9 +7,11 @@
 #include <limits>
 
 #include "activities/balloon.h"
+#include "activities/bowling.h"
 #include "activities/choice_cycle.h"
 #include "activities/cans.h"
 #include "activities/clown.h"
+#include "activities/ray_guns.h"
 #include "platform/clock.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
@@ -40,6 +42,8 @@ const Scene Balloon{"balloon", SetupBalloon, [](FormAnimation& form) {
                       int16_t first = 1;
                       AnimateBalloon(form, first);
                     }};
+const Scene RayGuns{"ray guns", SetupRayGun, [](FormAnimation& form) { AnimateRayGun(form, 1); }};
+const Scene Bowling{"bowling", SetupBowling, [](FormAnimation& form) { AnimateBowling(form, 1); }};
 
 // How a sliding picture moved: where it was when it appeared, the leftmost it stood at a pump
 // while shown, and whether it was behind another picture when it appeared.
@@ -68,7 +72,8 @@ class SlideWatch : public QObject {
 
 }  // namespace
 
-// The row lines (clown, cans) and row centres (balloon) on a 768-pixel screen.
+// The row lines (clown, cans), row centres (balloon) and row tops (ray guns) on a 768-pixel
+// screen.
 TEST_F(PrizeActivities, RowsFollowTheField) {
   struct Case {
     Scene scene;
@@ -78,6 +83,8 @@ TEST_F(PrizeActivities, RowsFollowTheField) {
       {Clown, {253, 507, 760}, {192, 538}, {384}},
       {Cans, {253, 507, 760}, {307, 614}, {384}},
       {Balloon, {131, 384, 637}, {192, 576}, {384}},
+      {RayGuns, {77, 307, 538}, {115, 461}, {307}},  // the guns' tops
+      {Bowling, {131, 384, 637}, {192, 538}, {384}},  // the lower of two lanes at 0.7
   };
   for (const Case& c : cases) {
     for (const auto& rows : {c.three, c.two, c.one}) {

@@ -68,11 +68,23 @@ TEST_F(SessionStats, NewestBlockComesFirstAndTheCopyHoldsTheFormerFile) {
 }
 
 TEST_F(SessionStats, FormerLinesOfAnyLineEndAreKept) {
-  folder.Write("Sam.sta", "one\ntwo\rthree\r\n\r\nlast without end");
-  WriteSessionStats();
-  const QByteArray former = "one\r\ntwo\r\nthree\r\n\r\nlast without end\r\n";
-  EXPECT_EQ(folder.Read("Sam.sta"), FirstBlock + former);
-  EXPECT_EQ(folder.Read("Sam.tmp"), former);
+  const struct {
+    QByteArray file, kept;
+  } cases[] = {
+      {"one\ntwo\rthree\r\n\r\nlast without end", "one\r\ntwo\r\nthree\r\n\r\nlast without end\r\n"},
+      {"a\n\rb\r\r\nc\r", "a\r\n\r\nb\r\n\r\nc\r\n"},
+      {"\r\n", "\r\n"},
+      {"\n\n", "\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    Globvars::Presses = 12;
+    Globvars::IncorrectPresses = 2;
+    folder.Write("Sam.sta", c.file);
+    WriteSessionStats();
+    EXPECT_EQ(folder.Read("Sam.sta"), FirstBlock + c.kept);
+    EXPECT_EQ(folder.Read("Sam.tmp"), c.kept);
+  }
 }
 
 TEST_F(SessionStats, TheStudentDefaultKeepsNoStatistics) {

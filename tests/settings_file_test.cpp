@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <array>
 #include <cerrno>
 
+#include "platform/files.h"
 #include "settings/options.h"
 #include "settings/settings_file.h"
 #include "support/planted_entries.h"
@@ -153,6 +157,57 @@ TEST(SettingsFile, SavingReplacesALongerFileWhole) {
   // the former file's permissions (those of the user running the test aside)
   const auto userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
   EXPECT_EQ(QFile::permissions(folder.Path("long.lgn")) & ~userBits, ownerAndGroup);
+}
+
+// Set-id and sticky bits planted on a student's file do not pass to its replacement.
+TEST(SettingsFile, SavingKeepsOnlyTheReadAndWriteBits) {
+  TestProgramFolder folder;
+  folder.Write("bits.lgn", FileOf(Sample));
+  const QByteArray path = QFile::encodeName(folder.Path("bits.lgn"));
+  ASSERT_EQ(chmod(path.constData(), 07764), 0);
+  SetAll(Sample);
+  ASSERT_TRUE(SaveOptions("bits"));
+  struct stat saved {};
+  ASSERT_EQ(stat(path.constData(), &saved), 0);
+  EXPECT_EQ(saved.st_mode & 07777, 0664u);
+}
+
+// The longest names a folder takes are saved too: the new file beside the old one has a
+// short name of its own, whatever the length of the student's.
+TEST(SettingsFile, NamesUpToTheFoldersLimitAreSaved) {
+  for (const int length : {243, 248, 251}) {
+    SCOPED_TRACE(length);
+    TestProgramFolder folder;
+    const QString name(length, 'n');
+    SetAll(Sample);
+    ASSERT_TRUE(SaveOptions(name));
+    SetAll(Uniform(1, 1, 1));
+    LoadOptions(name);
+    EXPECT_EQ(GetAll(), Sample);
+    EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files | QDir::Hidden), QStringList{name + ".lgn"});
+  }
+}
+
+// What a save interrupted by a kill leaves (the new file never renamed, in this version's form
+// of name or an earlier one's) is removed when the program starts; nothing else is.
+TEST(SettingsFile, LeftoversOfInterruptedSavesAreRemovedAtStart) {
+  TestProgramFolder folder;
+  const OutsideFile outside("outside");
+  const QStringList leftovers{".park-new-Ab3dE9xYz0", "Sam.lgn.Ab3dE9", "Sam.sta.XYZ123", "Sam.tmp.a1b2c3"};
+  const QStringList kept{"Sam.lgn", "Sam.lgn.bak", "notes.txt.Ab3dE9", ".park-new-short", "Sam.lgn.Ab3dE9x",
+                         "zemi_marquis.jpg"};
+  for (const QString& name : leftovers + kept) folder.Write(name, "x");
+  QDir(folder.Path("")).mkdir("Sam.sta.dirdir");
+  ASSERT_EQ(symlink(QFile::encodeName(outside.Path()).constData(),
+                    QFile::encodeName(folder.Path(".park-new-LinkLinkLi")).constData()),
+            0);
+  platform::RemoveStaleNewFiles(folder.Path(""));
+  QStringList expected = kept + QStringList{".park-new-LinkLinkLi", "Sam.sta.dirdir"};
+  expected.sort();
+  QStringList found = QDir(folder.Path("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  found.sort();
+  EXPECT_EQ(found, expected);
+  EXPECT_TRUE(outside.Untouched());
 }
 
 TEST(SettingsFile, AFailedSaveKeepsTheFormerFile) {

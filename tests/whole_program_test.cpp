@@ -3,6 +3,12 @@
 #include <QApplication>
 #include <QTest>
 #include <csignal>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "menu/form_main.h"
 #include "menu/form_options.h"
@@ -79,31 +85,59 @@ TEST(WholeProgram, FromTheMenuThroughThePark) {
   EXPECT_TRUE(stats.contains("Number of Presses = 0\r\n"));  // the second visit, newest first
 }
 
-// A logout or a shutdown (SIGTERM) during a visit leaves the park as Esc does, so the visit's
-// statistics are written, and then the program ends.
+// A logout (SIGTERM, then SIGHUP at once), a shutdown (SIGTERM), Ctrl+C (SIGINT) or a closed
+// terminal (SIGHUP) during a visit leaves the park as Esc does, so the visit's statistics are
+// written, and then the program ends; so it does during an animation at the slowest speed,
+// whose delays would otherwise outlast a shutdown's grace period.
 TEST(WholeProgramDeathTest, ATerminationSignalLeavesTheParkAndEndsTheProgram) {
+  struct Case {
+    const char* student;
+    std::vector<int> sent;
+    bool duringSlowAnimation;
+  };
+  const Case cases[] = {{"Term", {SIGTERM}, false}, {"Int", {SIGINT}, false},       {"Hup", {SIGHUP}, false},
+                        {"Logout", {SIGTERM, SIGHUP}, false}, {"Slow", {SIGTERM}, true}};
   ParkHarness park;
   // The program ends in a child process, which runs this test again from its start: it plays
   // in the folder of the first run, which reads the statistics once the child has ended.
   const char* const folderVariable = "PARK_TERMINATION_TEST_FOLDER";
   if (!qEnvironmentVariableIsSet(folderVariable)) qputenv(folderVariable, park.folder.Path("").toUtf8());
-  EXPECT_EXIT(
-      {
-        platform::SetProgramFolder(qEnvironmentVariable(folderVariable));
-        Globvars::CurrentStudent = "Sam";
-        Options::AccessMethod = Options::StepScanning;
-        Options::FieldChoice = 1;
-        Options::MusicOption = Options::Off;
-        Options::StartActivity = 16;
-        Options::ActivityEnabled[16] = 1;
-        EndOnTerminationRequest();
-        park.student.WaitUntil([] { return Globvars::ActivatedCount == 0 && Globvars::ScanPos == 1; })
-            .WaitFor(0.5)
-            .Do([] { std::raise(SIGTERM); });
-        park.RunPark();
-        std::_Exit(3);  // the park was left but the program did not end
-      },
-      testing::ExitedWithCode(0), "");
-  const QString stats = park.folder.Read("Sam.sta");
-  EXPECT_TRUE(stats.contains("Number of Presses = 0\r\n")) << stats.toStdString();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.student);
+    const auto sendSignals = [&c] {
+      for (const int number : c.sent) kill(getpid(), number);
+    };
+    EXPECT_EXIT(
+        {
+          platform::SetProgramFolder(qEnvironmentVariable(folderVariable));
+          Globvars::CurrentStudent = c.student;
+          Options::AccessMethod = Options::StepScanning;
+          Options::FieldChoice = 1;
+          Options::MusicOption = Options::Off;
+          Options::StartActivity = 16;
+          Options::ActivityEnabled[16] = 1;
+          EndOnTerminationRequest();
+          park.student.WaitUntil([] { return Globvars::ActivatedCount == 0 && Globvars::ScanPos == 1; })
+              .WaitFor(0.5);
+          if (c.duringSlowAnimation) {
+            // Each step of the car now waits seconds; the signals come from outside, while
+            // the animation counts its delay and pumps nothing.
+            Options::AnimationSpeed = 2147483647;
+            park.student.Tap(Qt::Key_Return).Do([sendSignals] {
+              std::thread([sendSignals] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                sendSignals();
+              }).detach();
+            });
+          } else {
+            park.student.Do(sendSignals);
+          }
+          park.RunPark();
+          std::_Exit(3);  // the park was left but the program did not end
+        },
+        testing::ExitedWithCode(0), "");
+    const QString stats = park.folder.Read(QString(c.student) + ".sta");
+    EXPECT_TRUE(stats.contains(c.duringSlowAnimation ? "Number of Presses = 1\r\n" : "Number of Presses = 0\r\n"))
+        << stats.toStdString();
+  }
 }

@@ -1,6 +1,9 @@
 #include "activities/choice_cycle.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
+#include "platform/pump.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "sound/effects.h"
@@ -18,10 +21,10 @@ std::function<void()>& PickObserver() {
   return observer;
 }
 
-// One pump of the event queue, sleeping while nothing happens; false when the student asked
-// to leave.
-bool WaitPass(FormAnimation& form) {
-  form.PumpWhileWaiting();
+// One pump of the event queue, sleeping while nothing happens, for `maxSeconds` at most;
+// false when the student asked to leave.
+bool WaitPass(FormAnimation& form, double maxSeconds = platform::WaitPassSleep) {
+  form.PumpWhileWaiting(std::min(maxSeconds, platform::WaitPassSleep));
   return Globvars::ExitRequest != 1;
 }
 
@@ -100,7 +103,8 @@ bool TimedScanning(FormAnimation& form, const ChoiceCycle& cycle) {
   while (ActivatedCount < Globvars::FieldSize) {
     Globvars::ScanStart = Now();
     while (Globvars::EnterHit == 0 && Globvars::SpaceHit == 0) {
-      if (!WaitPass(form)) return false;
+      // Wakes just after the step is due, so that the highlight keeps its time.
+      if (!WaitPass(form, Options::ScanTime - platform::ElapsedSince(Globvars::ScanStart) + 0.001)) return false;
       if (platform::ElapsedSince(Globvars::ScanStart) > Options::ScanTime) {
         StepHighlight();
         if (cycle.beforeTimedScanStep) cycle.beforeTimedScanStep();

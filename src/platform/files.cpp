@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 
@@ -91,17 +93,36 @@ bool WriteAll(int fd, const QByteArray& content) {
   return true;
 }
 
-// A new, empty file beside `target` under a name of its own ("<target>.<six random
-// characters>"); it is created, never opened through an entry already there.
+// The program's own new files, before they are renamed over their targets: a fixed prefix
+// and random characters, so that the name is as short for a long target as for a short one
+// (a name may have at most 255 bytes) and is never taken for a student's file.
+const char SiblingPrefix[] = ".park-new-";
+constexpr int SiblingRandomCharacters = 10;
+const char SiblingCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// A new, empty file in the folder of `target`, under a name of its own; it is created, never
+// opened through an entry already there.
 int CreateSibling(const QByteArray& target, QByteArray& name) {
-  static const char characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target + '.';
-    for (int i = 0; i < 6; ++i) name += characters[QRandomGenerator::global()->bounded(int(sizeof characters) - 1)];
+    name = folder + SiblingPrefix;
+    for (int i = 0; i < SiblingRandomCharacters; ++i) {
+      name += SiblingCharacters[QRandomGenerator::global()->bounded(int(sizeof SiblingCharacters) - 1)];
+    }
     const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// The names the program's new files have had: its own, and "<student file>.<six random
+// characters>" of earlier versions.
+bool IsSiblingName(const QString& name) {
+  static const QRegularExpression pattern(QString("^(%1[A-Za-z0-9]{%2}|.+\\.(lgn|sta|tmp)\\.[A-Za-z0-9]{6})$")
+                                               .arg(QRegularExpression::escape(SiblingPrefix))
+                                               .arg(SiblingRandomCharacters));
+  return pattern.match(name).hasMatch();
 }
 
 // Writes `content` into a new file beside `target`, with the given permissions (null: those a
@@ -167,12 +188,24 @@ bool ReplaceFileContent(const QString& path, const QByteArray& content, QString&
     error = NotOrdinaryReason(former.st_mode);
     return false;
   }
-  const mode_t permissions = former.st_mode & 07777;
+  // Read and write bits only: a set-id or sticky bit planted on a student's file does not
+  // pass to its replacement.
+  const mode_t permissions = former.st_mode & 0666;
   if (!WriteBesideAndRename(native, content, exists ? &permissions : nullptr)) {
     error = qt_error_string(errno);
     return false;
   }
   return true;
+}
+
+void RemoveStaleNewFiles(const QString& folder) {
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!IsSiblingName(name)) continue;
+    const QByteArray native = QFile::encodeName(dir.filePath(name));
+    struct stat entry {};
+    if (lstat(native.constData(), &entry) == 0 && S_ISREG(entry.st_mode)) unlink(native.constData());
+  }
 }
 
 void ReportFileError(const QString& path, const QString& reason) {

@@ -37,6 +37,11 @@ FileRead ReadOrdinaryFile(const QString& path, qint64 maxBytes);
 // On failure the former file is left as it was and `error` says why (the system's text).
 bool ReplaceFileContent(const QString& path, const QByteArray& content, QString& error);
 
+// Removes what an interrupted replacement left in `folder`: the new files that were never
+// renamed over their targets (found by the exact form of their names, and only ordinary
+// files). Run when the program starts, before any file is replaced.
+void RemoveStaleNewFiles(const QString& folder);
+
 // The uniform reaction to a file error that the program does not stop for: one line naming
 // the file and the reason on standard error, control characters shown as escapes (a name or
 // a file's content cannot move the terminal); the caller skips the operation and goes on.

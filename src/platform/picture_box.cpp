@@ -1,7 +1,9 @@
 #include "platform/picture_box.h"
 
 #include <QHash>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -9,12 +11,28 @@
 
 namespace platform {
 
-QPixmap CachedPicture(const QString& path) {
+namespace {
+
+// A picture of the park is a few hundred kilobytes; this leaves room for far larger ones.
+constexpr qint64 MaxPictureBytes = 8 * 1024 * 1024;
+
+}  // namespace
+
+QPixmap CachedPicture(const QString& path, QString& error) {
   static QHash<QString, QPixmap> pictures;
   const auto known = pictures.constFind(path);
   if (known != pictures.constEnd()) return *known;
-  QPixmap picture;
-  if (!picture.load(path)) return QPixmap();
+  const FileRead file = ReadOrdinaryFile(path, MaxPictureBytes);
+  if (file.outcome != FileRead::Outcome::Read) {
+    error = file.outcome == FileRead::Outcome::Absent ? "no such picture" : "the picture cannot be read: " + file.error;
+    return QPixmap();
+  }
+  QImage image;
+  if (!image.loadFromData(file.content)) {
+    error = "the picture cannot be read: it is damaged or not a picture";
+    return QPixmap();
+  }
+  const QPixmap picture = QPixmap::fromImage(image);
   pictures.insert(path, picture);
   return picture;
 }
@@ -71,9 +89,10 @@ void PictureBox::SetAutoSize(bool on) {
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
-  const QPixmap picture = platform::CachedPicture(path);
+  QString error;
+  const QPixmap picture = platform::CachedPicture(path, error);
   if (picture.isNull()) {
-    platform::ReportFileError(path, platform::IsOrdinaryFile(path) ? "the picture cannot be read" : "no such picture");
+    platform::ReportFileError(path, error);
     return false;
   }
   picture_ = picture;
@@ -116,10 +135,14 @@ void PictureBox::PlaceWidget() {
               std::max(0, RoundedPixel(height_)));
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
+  // Only what the event asks for is painted, and the background only where the picture
+  // leaves the box uncovered: a picture moving behind another repaints a strip, not its box.
   QPainter painter(this);
-  painter.fillRect(rect(), backColor_);
-  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  const QRegion dirty = event->region();
+  const QRect pictureArea = picture_.isNull() ? QRect() : QRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+  for (const QRect& uncovered : dirty.subtracted(pictureArea)) painter.fillRect(uncovered, backColor_);
+  for (const QRect& part : dirty.intersected(pictureArea)) painter.drawPixmap(part.topLeft(), picture_, part);
   for (const Stroke& stroke : drawing_) {
     painter.setPen(QPen(stroke.color, 1));
     if (stroke.box) {

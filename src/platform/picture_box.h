@@ -87,7 +87,9 @@ class PictureBox : public QWidget {
 };
 
 // The decoded pictures, one per file: a frame series or a picture loaded before every
-// activity is read from disk and decoded once.
+// activity is read from disk and decoded once. A picture is read as a student's file is: only
+// an ordinary file, of a bounded size, never through a link or from a pipe or device, and
+// decoded from memory. A null pixmap, with `error` saying why, when it cannot be had.
 namespace platform {
-QPixmap CachedPicture(const QString& path);  // a null pixmap when the file cannot be read
+QPixmap CachedPicture(const QString& path, QString& error);
 }

@@ -16,9 +16,10 @@ void PumpEvents();
 // never sleeps: no real time has to pass there.
 void PumpEventsWaiting(double maxSeconds);
 
-// The longest a wait pass sleeps: short enough that the timed scan's steps and the idle
-// prompt keep their time.
-constexpr double WaitPassSleep = 0.005;
+// The longest a wait pass sleeps when no event comes. Any event wakes it at once, and a
+// timed wait (the timed scan's step, a hold) sleeps at most the time it has left, so this
+// bounds only how late the idle prompt may come; longer sleeps wake the processor less.
+constexpr double WaitPassSleep = 0.05;
 
 // Paints what has changed in `window` now, without handling any input: what the code has
 // placed is on the screen before a busy-wait or a blocking sound begins.

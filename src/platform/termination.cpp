@@ -14,8 +14,12 @@ namespace {
 // The signal handler writes a byte into this pipe; the GUI thread reads it.
 int requestPipe[2] = {-1, -1};
 
+// Set by the signal handler, for the loops that cannot wait for the GUI thread's next pump.
+volatile sig_atomic_t requested = 0;
+
 void NoteRequest(int) {
   const int savedErrno = errno;
+  requested = 1;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = write(requestPipe[1], &byte, 1);
   errno = savedErrno;
@@ -46,8 +50,10 @@ void OnTerminationRequest(std::function<void()> action) {
   request.sa_handler = NoteRequest;
   sigemptyset(&request.sa_mask);
   request.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &request, nullptr);
-  sigaction(SIGINT, &request, nullptr);
+  // A logout sends SIGTERM and then, at once, SIGHUP; closing the terminal sends SIGHUP alone.
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &request, nullptr);
 }
+
+bool TerminationRequested() { return requested != 0; }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 
-#include <QFile>
 #include <cmath>
 #include <random>
 
@@ -17,8 +16,14 @@
 namespace Sound {
 namespace {
 
+// The song plays from its bytes in memory, which must stay while the mixer holds it.
 Mix_Music* song = nullptr;
+QByteArray songBytes;
 std::vector<QString> journal;
+
+// Bounds on what is read: a park song is a few kilobytes, its list a few lines.
+constexpr qint64 MaxSongBytes = 1024 * 1024;
+constexpr qint64 MaxListBytes = 4 * 1024;
 
 bool MusicOn() { return Options::MusicOption == Options::On; }
 
@@ -56,11 +61,11 @@ bool SongEnded() { return song == nullptr || (!Mix_PlayingMusic() && !Mix_Paused
 void LoadMidiList() {
   MidiCount = 0;
   const QString path = platform::ProgramPath("midi_files.txt");
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    platform::ReportFileError(path, "the music list cannot be read, the park plays without music");
+  const platform::FileRead file = platform::ReadOrdinaryFile(path, MaxListBytes);
+  if (file.outcome != platform::FileRead::Outcome::Read) {
+    platform::ReportFileError(path, "the music list cannot be read, the park plays without music: " + file.error);
   } else {
-    for (const QString& line : ReadLines(file.readAll())) {
+    for (const QString& line : ReadLines(file.content)) {
       if (++MidiCount > MaxMidiFiles) {
         platform::ShowMessage("Too many Midi Files, program is terminating");
         platform::EndProgram();
@@ -77,8 +82,18 @@ void OpenAndPlayMidi() {
   AppendToJournal(journal, "open " + Globvars::CurrentMidiName);
   if (Globvars::CurrentMidiName.isEmpty() || !EnsureAudioDevice()) return;
   const QString path = platform::ProgramPath(Globvars::CurrentMidiName + ".mid");
-  song = Mix_LoadMUS(QFile::encodeName(path).constData());
-  if (song == nullptr) return;
+  platform::FileRead file = platform::ReadOrdinaryFile(path, MaxSongBytes);
+  if (file.outcome != platform::FileRead::Outcome::Read) {
+    platform::ReportFileError(path, "the song cannot be read, the park plays without music: " + file.error);
+    return;
+  }
+  songBytes = std::move(file.content);
+  song = Mix_LoadMUS_RW(SDL_RWFromConstMem(songBytes.constData(), static_cast<int>(songBytes.size())), 1);
+  if (song == nullptr) {
+    platform::ReportFileError(path, "the song cannot be played, the park plays without music");
+    songBytes.clear();
+    return;
+  }
   AppendToJournal(journal, "play");
   Mix_PlayMusic(song, 0);
 }
@@ -123,6 +138,7 @@ void ReleaseMusic() {
   Mix_HaltMusic();
   Mix_FreeMusic(song);
   song = nullptr;
+  songBytes.clear();
 }
 
 }  // namespace Sound

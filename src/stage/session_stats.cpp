@@ -36,29 +36,22 @@ QStringList StatsBlock() {
   return block;
 }
 
-// Splits a file's content into lines; CR LF, LF and CR all end a line, and a last line
-// without a line end is a line all the same.
-QList<QByteArray> SplitLines(const QByteArray& content) {
-  QList<QByteArray> lines;
-  QByteArray line;
-  for (qsizetype i = 0; i < content.size(); ++i) {
-    const char c = content[i];
-    if (c == '\r' || c == '\n') {
-      lines.append(line);
-      line.clear();
-      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-    } else {
-      line.append(c);
-    }
+// The content with every line ended by CR LF: CR LF, LF and CR all end a line, and a last
+// line without a line end gets one. Each line is copied as a block, so a long history costs
+// little more than the copy.
+QByteArray WithCrLfLineEnds(const QByteArray& content) {
+  QByteArray lines;
+  lines.reserve(content.size() + LineEnd.size());
+  const char* at = content.constData();
+  const char* const end = at + content.size();
+  while (at < end) {
+    const char* lineEnd = at;
+    while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n') ++lineEnd;
+    lines.append(at, lineEnd - at).append(LineEnd);
+    if (lineEnd < end) lineEnd += (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n') ? 2 : 1;
+    at = lineEnd;
   }
-  if (!line.isEmpty()) lines.append(line);
   return lines;
-}
-
-QByteArray JoinLines(const QList<QByteArray>& lines) {
-  QByteArray joined;
-  for (const QByteArray& line : lines) joined += line + LineEnd;
-  return joined;
 }
 
 void ReplaceFile(const QString& path, const QByteArray& content) {
@@ -78,7 +71,7 @@ std::optional<QByteArray> ReadFormerStats(const QString& path, bool& existed) {
     platform::ReportFileError(path, "statistics not written, the file cannot be read: " + file.error);
     return std::nullopt;
   }
-  return JoinLines(SplitLines(file.content));
+  return WithCrLfLineEnds(file.content);
 }
 
 void WriteStudentStats(const QString& statsPath, const QString& copyPath) {

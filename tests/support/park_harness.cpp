@@ -27,10 +27,10 @@ ParkFolder::ParkFolder() {
   for (const QString& name : assets.entryList(QDir::Files)) {
     if (name.endsWith(".wav")) {
       WriteWav(Path(name), 5, true);
-    } else if (name.endsWith(".lgn")) {
-      QFile::copy(assets.filePath(name), Path(name));  // students' files are written to
     } else {
-      QFile::link(assets.filePath(name), Path(name));
+      // A copy: the program reads its media only as ordinary files, never through a link,
+      // and a fixture written over one never reaches the shipped file.
+      QFile::copy(assets.filePath(name), Path(name));
     }
   }
 }

@@ -17,7 +17,7 @@ TestProgramFolder::~TestProgramFolder() { platform::SetProgramFolder(QString());
 QString TestProgramFolder::Path(const QString& name) const { return dir_.path() + '/' + name; }
 
 void TestProgramFolder::Write(const QString& name, const QByteArray& content) const {
-  QFile::remove(Path(name));  // a link to the shared media is replaced, never written through
+  QFile::remove(Path(name));  // a copy of a shipped file is replaced whole, never written into
   QFile file(Path(name));
   if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
     std::fprintf(stderr, "test fixture: cannot write %s\n", qUtf8Printable(Path(name)));

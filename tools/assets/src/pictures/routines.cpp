@@ -21,6 +21,7 @@ const RoutineTable& Routines() {
   static const RoutineTable table = Merged({
       KitRoutines(),
       BalloonRoutines(),
+      BowlingRoutines(),
       CansRoutines(),
       CarWashRoutines(),
       ClownRoutines(),
@@ -29,6 +30,7 @@ const RoutineTable& Routines() {
       LightBulbsRoutines(),
       MenuRoutines(),
       PrizesRoutines(),
+      RayGunsRoutines(),
       RingTheBellRoutines(),
       ShootingGalleryRoutines(),
   });

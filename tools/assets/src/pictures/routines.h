@@ -10,6 +10,7 @@
 namespace media {
 
 RoutineTable BalloonRoutines();
+RoutineTable BowlingRoutines();
 RoutineTable CansRoutines();
 RoutineTable CarWashRoutines();
 RoutineTable ClownRoutines();
@@ -18,6 +19,7 @@ RoutineTable LauncherRoutines();  // the spring launcher of the ice cream and li
 RoutineTable LightBulbsRoutines();
 RoutineTable MenuRoutines();
 RoutineTable PrizesRoutines();  // the prize cart several activities share
+RoutineTable RayGunsRoutines();
 RoutineTable RingTheBellRoutines();
 RoutineTable ShootingGalleryRoutines();
 
