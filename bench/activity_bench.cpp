@@ -15,6 +15,7 @@
 #include "activities/motorcycle.h"
 #include "activities/popcorn.h"
 #include "activities/ray_guns.h"
+#include "activities/ring_the_bell.h"
 #include "activities/roller_coaster.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
@@ -90,6 +91,11 @@ static void BM_MotorcycleFirstObject(benchmark::State& state) {
   TimeOneAnimation(state, SetupMotorcycle, AnimateMotorcycle, 1);
 }
 BENCHMARK(BM_MotorcycleFirstObject)->Unit(benchmark::kMillisecond);
+
+// The seesaw's twenty frame holds cost pumps here; in the park they take a fixed 0.2 s of real
+// time whatever the speed.
+static void BM_RingTheBellFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBell, AnimateBell, 1); }
+BENCHMARK(BM_RingTheBellFirstObject)->Unit(benchmark::kMillisecond);
 
 // The washes of all three cars: each drives through the station to the right edge.
 static void BM_CarWashThreeCars(benchmark::State& state) {

@@ -385,6 +385,8 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"dolphin_move\\.wav|roller_move\\.wav", 0.5, 4.0},  // looped through the pull, the rolls
       {"roller_scream\\.wav", 1.5, 2.5},       // looped off the screen, the second's wait and back
       {"roller_brake\\.wav", 0.5, 1.5},        // the coaster's animation waits for the brakes
+      {"bell_ring\\.wav", 1.0, 2.0},           // the bell's animation waits for the ding
+      {"bell_seesaw\\.wav", 0.15, 0.3},        // a tip's clack, cut by the puck's zing
   };
   const std::vector<Entry> entries = Manifest();
   for (const Rule& rule : rules) {
@@ -536,6 +538,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
                          Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"ray_moon", 10}, Row{"ray_saturn", 10},
                          Row{"ray_earth", 10}, Row{"bowl_pin", 12},
                          Row{"bumper_pole_left", 10}, Row{"bumper_pole_right", 10}}) {
+                         Row{"ray_earth", 10}, Row{"bowl_pin", 12}, Row{"com_seesaw", 10}}) {
     const QStringList names = Series(row.stem, row.frames);
     const QSize first = PictureOf(names.front()).size();
     ASSERT_FALSE(first.isEmpty()) << qPrintable(names.front());
@@ -546,7 +549,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg", "dolphin_fish1.jpg", "dolphin_fish2.jpg", "dolphin_fish3.jpg", "roller_car1.jpg", "roller_car2.jpg", "roller_car3.jpg", "popcorn_bag_blue.jpg", "popcorn_bag_red.jpg", "popcorn_bag_green.jpg", "popcorn_bag_filled_blue.jpg", "popcorn_bag_filled_red.jpg", "popcorn_bag_filled_green.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg", "dolphin_fish1.jpg", "dolphin_fish2.jpg", "dolphin_fish3.jpg", "roller_car1.jpg", "roller_car2.jpg", "roller_car3.jpg", "popcorn_bag_blue.jpg", "popcorn_bag_red.jpg", "popcorn_bag_green.jpg", "popcorn_bag_filled_blue.jpg", "popcorn_bag_filled_red.jpg", "popcorn_bag_filled_green.jpg", "bell_ball_yellow.jpg", "bell_ball_blue.jpg", "bell_ball_red.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -599,18 +602,33 @@ TEST(Assets, IceCreamIsCentredUnderItsNozzle) {
   }
 }
 
-// The first and last columns of the pixels of `row` brighter than the stage's JPEG noise;
-// (-1, -1) when there are none.
+// Whether the pixel is brighter than the stage's JPEG noise.
+bool Lit(const QImage& rgb, int x, int row) {
+  const QRgb pixel = rgb.pixel(x, row);
+  return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 60;
+}
+
+// The first and last columns of the lit pixels of `row`; (-1, -1) when there are none.
 std::pair<int, int> LitSpan(const QImage& picture, int row) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
   std::pair<int, int> span{-1, -1};
   for (int x = 0; x < rgb.width(); ++x) {
-    const QRgb pixel = rgb.pixel(x, row);
-    if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) <= 60) continue;
+    if (!Lit(rgb, x, row)) continue;
     if (span.first < 0) span.first = x;
     span.second = x;
   }
   return span;
+}
+
+// The first and last columns of the unbroken run of lit pixels of `row` through `column`;
+// (-1, -1) when that pixel is dark.
+std::pair<int, int> LitRunThrough(const QImage& picture, int row, int column) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  if (!Lit(rgb, column, row)) return {-1, -1};
+  int first = column, last = column;
+  while (first > 0 && Lit(rgb, first - 1, row)) --first;
+  while (last + 1 < rgb.width() && Lit(rgb, last + 1, row)) ++last;
+  return {first, last};
 }
 
 // Where two pictures meet, the scenes place them by their edges and their middle line: the
@@ -619,11 +637,16 @@ std::pair<int, int> LitSpan(const QImage& picture, int row) {
 // picture, whose top row stays dark for the done mark); the battery's terminal at the middle of
 // its top edge, against the bulb's contact at the middle of its bottom edge; the gallery gun's
 // muzzle and its bullet's nose at the middle of their tops, and each target's foot, where the
-// bullet strikes, at the middle of its bottom edge. Each of those rows shows its contact, centred.
+// bullet strikes, at the middle of its bottom edge. The bell's rim meets the puck's top at the
+// middle of the bell's bottom edge; the seesaw's pads, level on its top row in frame 1, are where
+// the puck rests (centred on the pole, 30 px in from the left edge of a 120-px bell's seesaw) and
+// where the ball's middle lands, 22 px inside its right end. Each of those rows shows its
+// contact, centred on the picture's middle or on the given column.
 TEST(Assets, ContactPointsSitCentredOnTheirEdges) {
   struct Row {
     QStringList names;
     int row;  // counted from the top; negative from the bottom (-1 is the last row)
+    int column = -1;  // the contact's middle, in the lit run through it; -1: the picture's middle
   };
   const Row rows[] = {
       {{"icecream_machine_green.jpg", "icecream_machine_red.jpg", "icecream_machine_white.jpg"}, -1},
@@ -639,14 +662,20 @@ TEST(Assets, ContactPointsSitCentredOnTheirEdges) {
       {Series("duck_smiley", 12) + Series("duck_wind", 12) + Series("duck_duck", 12), -1},
       {{"popcorn_new_machine.jpg"}, -1},  // the chute
       {{"popcorn_butter_jar.jpg"}, -1},   // the spout
+      {{"bell_bell.jpg"}, -1},
+      {{"bell_projectile.jpg"}, 0},
+      {{"com_seesaw1.jpg"}, 0, 30},
+      {{"com_seesaw1.jpg"}, 0, 200 - 22},
   };
   for (const Row& row : rows) {
     for (const QString& name : row.names) {
       const QImage picture = PictureOf(name);
       ASSERT_FALSE(picture.isNull()) << qPrintable(name);
-      const auto [first, last] = LitSpan(picture, row.row < 0 ? picture.height() + row.row : row.row);
-      ASSERT_GE(first, 0) << qPrintable(name) << ": nothing drawn on row " << row.row;
-      EXPECT_LE(std::abs(first + last - (picture.width() - 1)), 2)
+      const int y = row.row < 0 ? picture.height() + row.row : row.row;
+      const bool middle = row.column < 0;
+      const auto [first, last] = middle ? LitSpan(picture, y) : LitRunThrough(picture, y, row.column);
+      ASSERT_GE(first, 0) << qPrintable(name) << ": nothing drawn on row " << row.row << " at x = " << row.column;
+      EXPECT_LE(std::abs(first + last - (middle ? picture.width() - 1 : 2 * row.column)), 2)
           << qPrintable(name) << ": lit from x = " << first << " to " << last;
     }
   }
@@ -682,19 +711,33 @@ TEST(Assets, FlipperThwackComesBeforeTheCut) {
     ASSERT_EQ(wav.channels, 1) << c.name;
     const qsizetype cut = qsizetype(c.seconds * wav.rate);
     ASSERT_GT(wav.Frames(), cut) << c.name;
+  }
+}
+
+// The flip's sound is cut by the next one as soon as the launcher's ten frames (0.1 s) are
+// shown: its thwack must come in that time, louder than the springy rest of it. So must the
+// seesaw's clack at its ten frames, and the bell's ball's bonk, cut once it has rolled a short way.
+TEST(Assets, FlipperThwackComesBeforeTheCut) {
+  for (const char* name : {"bulb_flipper.wav", "bell_seesaw.wav", "bell_hit.wav"}) {
+    const Wav wav = SoundOf(name);
+    ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
+    ASSERT_EQ(wav.channels, 1) << name;
+    const qsizetype cut = qsizetype(0.1 * wav.rate);
+    ASSERT_GT(wav.Frames(), cut) << name;
     const auto meanSquare = [&wav](qsizetype from, qsizetype to) {
       double sum = 0;
       for (qsizetype i = from; i < to; ++i) sum += std::pow(double(qint16(U16(wav.data, 2 * i))), 2);
       return sum / double(to - from);
     };
     EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames())) << c.name;
+    EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames())) << name;
   }
 }
 
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav", "bumper_fast.wav", "bumper_move.wav", "dolphin_move.wav", "roller_move.wav", "roller_scream.wav", "popcorn_power.wav", "popcorn_fasttalk.wav", "popcorn_add_butter.wav", "popcorn_music1.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav", "bumper_fast.wav", "bumper_move.wav", "dolphin_move.wav", "roller_move.wav", "roller_scream.wav", "popcorn_power.wav", "popcorn_fasttalk.wav", "popcorn_add_butter.wav", "popcorn_music1.wav", "bell_proj.wav", "bell_away.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -900,6 +943,11 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       {"popcorn_falling\\.jpg", {254, 272}, {254, 356}},
       {"popcorn_bag_(filled_)?(blue|red|green)\\.jpg", {193, 192}, {267, 276}},
       {"popcorn_butter\\.jpg", {121, 192}, {195, 276}},
+      // Ring the bell: the bell hangs centred on x = 100 within the top third of the screen; the
+      // seesaw stands on the bottom edge within the bottom quarter, below the ball's fall from
+      // the ledge at half height.
+      {"bell_bell\\.jpg", {200, 200}, {200, 256}},
+      {"com_seesaw([1-9]|10)\\.jpg", {400, 150}, {400, 192}},
       // Ray guns: rows 0.3 of the height apart; the gun at the left edge, its bolt 20 px below its
       // top; the rocket at half the width and the planet at the right edge, 30 px above the
       // gun, share the other half; the rocket flies 30 px below the planet's top, inside it.
@@ -1046,7 +1094,10 @@ TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
                          Row{"motor_cycle3.jpg", "motor_cycle3B.jpg", Keeps::Width},
                          Row{"motor_cycle1.jpg", "motor_cycle_reverse1.jpg", Keeps::Height},
                          Row{"motor_cycle2.jpg", "motor_cycle_reverse2.jpg", Keeps::Height},
-                         Row{"motor_cycle3.jpg", "motor_cycle_reverse3.jpg", Keeps::Height}}) {
+                         Row{"motor_cycle3.jpg", "motor_cycle_reverse3.jpg", Keeps::Height},
+                         Row{"bell_ball_yellow.jpg", "bell_ball_yellow_motion.jpg"},
+                         Row{"bell_ball_blue.jpg", "bell_ball_blue_motion.jpg"},
+                         Row{"bell_ball_red.jpg", "bell_ball_red_motion.jpg"}}) {
     const QSize first = PictureOf(row.first).size();
     ASSERT_FALSE(first.isEmpty()) << row.first;
     const QSize swapped = PictureOf(row.swapped).size();
@@ -1340,4 +1391,44 @@ TEST(Assets, BumperCarsMeetRingToRingAndCushion) {
       }
       EXPECT_GE(LitSpan(pole, pole.height() - 1).first, 0) << qPrintable(name) << ": not on the lane line";
     }
+}
+
+// Ring the bell: one tower on the line x = 100. The puck rests on the seesaw, whose left edge
+// lies 30 px right of the bell's, so the puck is no wider than the bell less 60 px, and its pad
+// on the seesaw (drawn at x 30) is where the puck's middle rests, half the bell's width less 30
+// px in. Ball i stands i ball widths and 8 px each right of the seesaw's right end, the third
+// one's right edge left of the exit hint; all three fit side by side on the ledge under them,
+// and the row stands above the ledge, whose bottom is at half height; the puck has room to fly
+// between the seesaw and the bell. The balls are lit at their right edges on their middle rows,
+// where the pusher meets them, and on their bottom rows, where they land. The pusher comes in
+// centred on a ball resting on the ledge: its height is even and no more than the ball's (and
+// the bowling ball's, whose pusher it is too), so that it clears the ledge, and its rod leaves
+// the screen from ball 1's right edge even at 1920 px.
+TEST(Assets, BellTowerPartsMeet) {
+  const QImage bell = PictureOf("bell_bell.jpg"), seesaw = PictureOf("com_seesaw1.jpg");
+  const QImage puck = PictureOf("bell_projectile.jpg"), ledge = PictureOf("bell_ledge.jpg");
+  const QImage pusher = PictureOf("bell_pusher.jpg");
+  ASSERT_FALSE(bell.isNull() || seesaw.isNull() || puck.isNull() || ledge.isNull() || pusher.isNull());
+  EXPECT_LE(puck.width(), bell.width() - 60);
+  EXPECT_EQ(bell.width() / 2 - 30, 30) << "the seesaw's puck pad is not under the puck";
+  const double seesawRight = 100 - bell.width() / 2.0 + 30 + seesaw.width();
+  for (const char* colour : {"yellow", "blue", "red"}) {
+    const QImage ball = PictureOf(QString("bell_ball_%1.jpg").arg(colour));
+    ASSERT_FALSE(ball.isNull()) << colour;
+    EXPECT_EQ(ball.size(), PictureOf("bell_ball_yellow.jpg").size()) << colour;
+    EXPECT_GE(LitSpan(ball, ball.height() / 2).second, ball.width() - 2) << colour << ": the right edge";
+    EXPECT_GE(LitSpan(ball, ball.height() - 1).first, 0) << colour << ": the bottom row";
+    EXPECT_LT(seesawRight + 3.5 * ball.width() + 24, ExitHintAt800x600.left()) << colour;
+    EXPECT_GE(ledge.width(), 3 * ball.width() + 16) << colour;
+    for (const Screen& screen : Screens) {
+      EXPECT_LE(8 + ball.height(), screen.height / 2.0 - ledge.height()) << colour << " at " << screen.height;
+      EXPECT_LT(10 + bell.height(), screen.height - seesaw.height() - puck.height()) << "at " << screen.height;
+    }
+    EXPECT_LE(pusher.height(), ball.height()) << colour;
+    EXPECT_GE(pusher.width(), 1920 - (2 * ball.width() + 8 + seesawRight - ball.width() / 2.0)) << colour;
+  }
+  EXPECT_EQ(pusher.height() % 2, 0);
+  if (const QImage bowlingBall = PictureOf("bowl_ball.jpg"); !bowlingBall.isNull()) {
+    EXPECT_LE(pusher.height(), bowlingBall.height()) << "the pusher is taller than the bowling ball";
+  }
 }

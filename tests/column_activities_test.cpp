@@ -19,6 +19,7 @@
 #include "activities/motorcycle.h"
 #include "activities/popcorn.h"
 #include "activities/ray_guns.h"
+#include "activities/ring_the_bell.h"
 #include "activities/roller_coaster.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
@@ -114,6 +115,7 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
   const auto Loop = [](const char* name) { return Played{name, "LOOP", false}; };
   const auto Wait = [](const char* name) { return Played{name, "DONT_LOOP", true}; };
   const auto AnimateGallery = [](FormAnimation& form, int16_t i) { AnimateDuck(form, i); };
+  const auto AnimateBellByValue = [](FormAnimation& form, int16_t i) { AnimateBell(form, i); };
   const Case cases[] = {
       {{"gallery", SetupDuck},
        AnimateGallery,
@@ -169,6 +171,11 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
       {{"roller coaster", SetupRollerCoaster},
        AnimateRollerCoaster,
        {Loop("roller_move.wav"), Loop("roller_scream.wav"), Loop("roller_move.wav"), Wait("roller_brake.wav")}},
+      {{"bell", SetupBell},
+       AnimateBellByValue,
+       {Once("bell_drop.wav"), Loop("bell_push.wav"), Once("bell_hit.wav"), Once("bell_fall.wav"), Once("bell_seesaw.wav"),
+        Loop("bell_proj.wav"), Wait("bell_ring.wav"), Loop("bell_proj.wav"), Once("bell_seesaw.wav"),
+        Loop("bell_away.wav"), Loop("bell_push.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);

@@ -415,6 +415,49 @@ const TourStop Tour[] = {
     {14, "barker_bulbs.wav", ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
     {15, "barker_roller_coaster.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckRollerCoaster},
     {16, "barker_car_wash.wav", ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
+}
+
+void CheckBell(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx, H = Globvars::ScreenHeightPx;
+  PictureBox* bell = form.PicTarget[1];
+  PictureBox* seesaw = form.PicBase[1];
+  PictureBox* puck = form.PicProjectile[1];
+  PictureBox* pole = form.PicDivide[1];
+  PictureBox* ledge = form.PicScenery1[1];
+  const float seesawRight = seesaw->Left() + seesaw->Width();
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* ball = form.PicRocket[i];
+    if (i > field) {
+      EXPECT_FALSE(ball->HasPicture()) << "ball " << i;
+      continue;
+    }
+    ExpectMarked(ball, "ball", i);
+    EXPECT_TRUE(Shows(ball, Globvars::RocketPicture[i])) << i;
+    EXPECT_EQ(ball->Left(), (ball->Width() + 8) * i + seesawRight - ball->Width() / 2) << i;
+    EXPECT_EQ(ball->Top(), 8) << i;
+  }
+  EXPECT_EQ(bell->Geometry().topLeft(), QPointF(100 - bell->Width() / 2, 10));
+  EXPECT_EQ(pole->Geometry(), QRectF(100, 10, 3, H));
+  EXPECT_TRUE(Shows(seesaw, "com_seesaw1.jpg"));
+  EXPECT_EQ(seesaw->Geometry().topLeft(), QPointF(bell->Left() + 30, H - seesaw->Height()));
+  EXPECT_EQ(puck->Geometry().topLeft(), QPointF(100 - puck->Width() / 2, seesaw->Top() - puck->Height()));
+  EXPECT_EQ(ledge->Geometry().topLeft(), QPointF(form.PicRocket[1]->Left(), H / 2 - ledge->Height()));
+  EXPECT_EQ(form.PicScenery2[1]->Left(), W) << "the pusher";
+}
+
+const TourStop Tour[] = {
+    {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
+    {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
+    {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
+    {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
+    {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
+    {10, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
+    {11, ChoiceControl::Rocket, "barker_good_job.wav", CheckBell},
+    {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
+    {13, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
+    {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
+    {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
 };
 
 struct Visit {

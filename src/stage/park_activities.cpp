@@ -13,6 +13,7 @@
 #include "activities/motorcycle.h"
 #include "activities/popcorn.h"
 #include "activities/ray_guns.h"
+#include "activities/ring_the_bell.h"
 #include "activities/roller_coaster.h"
 #include "activities/shooting_gallery.h"
 
@@ -29,7 +30,7 @@ FixedArray<ParkActivity, 16>& ParkActivities() {
     table[8] = {"Bowling", "barker_bowling.wav", false, SetupBowling};
     table[9] = {"Hit the Balloon", "barker_balloons.wav", false, SetupBalloon};
     table[10] = {"Motorcycle Stunts", "barker_motorcycle.wav", false, SetupMotorcycle};
-    table[11] = {"Ring the Bell", "barker_bell.wav", false, {}};
+    table[11] = {"Ring the Bell", "barker_bell.wav", false, SetupBell};
     table[12] = {"Ice Cream Machine", "barker_icecream.wav", false, SetupIceCream};
     table[13] = {"Ferris Wheel", "barker_ferris_wheel.wav", false, SetupFerrisWheel};
     table[14] = {"Light the Bulbs", "barker_bulbs.wav", false, SetupBulb};

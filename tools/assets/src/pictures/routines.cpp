@@ -35,6 +35,7 @@ const RoutineTable& Routines() {
       PrizesRoutines(),
       RayGunsRoutines(),
       RollerCoasterRoutines(),
+      RingTheBellRoutines(),
       ShootingGalleryRoutines(),
   });
   return table;

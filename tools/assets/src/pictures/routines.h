@@ -24,6 +24,7 @@ RoutineTable PopcornRoutines();
 RoutineTable PrizesRoutines();  // the prize cart several activities share
 RoutineTable RayGunsRoutines();
 RoutineTable RollerCoasterRoutines();
+RoutineTable RingTheBellRoutines();
 RoutineTable ShootingGalleryRoutines();
 
 // Every routine by name, merged from the tables above and the kit's. Two routines of one name
