@@ -537,8 +537,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
                          Row{"com_blue_pusher", 10}, Row{"clown_head_purple", 9}, Row{"clown_head_yellow", 9},
                          Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"ray_moon", 10}, Row{"ray_saturn", 10},
                          Row{"ray_earth", 10}, Row{"bowl_pin", 12},
-                         Row{"bumper_pole_left", 10}, Row{"bumper_pole_right", 10}}) {
-                         Row{"ray_earth", 10}, Row{"bowl_pin", 12}, Row{"com_seesaw", 10}}) {
+                         Row{"bumper_pole_left", 10}, Row{"bumper_pole_right", 10}, Row{"com_seesaw", 10}}) {
     const QStringList names = Series(row.stem, row.frames);
     const QSize first = PictureOf(names.front()).size();
     ASSERT_FALSE(first.isEmpty()) << qPrintable(names.front());
@@ -699,38 +698,26 @@ TEST(Assets, BulbsLightUpInPlace) {
 
 // A sound cut by the next one soon after it starts must make its point before the cut,
 // louder than the rest of it: the flip's thwack before the launcher's ten frames (0.1 s) are
-// shown, the boing before the pole's frames (some 0.15 s) give way to the rattle.
+// shown, and so the seesaw's clack at its ten frames and the bell's ball's bonk, cut once it
+// has rolled a short way; the boing before the pole's frames (some 0.15 s) give way to the rattle.
 TEST(Assets, FlipperThwackComesBeforeTheCut) {
   struct Cut {
     const char* name;
     double seconds;
   };
-  for (const Cut& c : {Cut{"bulb_flipper.wav", 0.1}, Cut{"bumper_boing.wav", 0.15}}) {
+  for (const Cut& c : {Cut{"bulb_flipper.wav", 0.1}, Cut{"bell_seesaw.wav", 0.1}, Cut{"bell_hit.wav", 0.1},
+                       Cut{"bumper_boing.wav", 0.15}}) {
     const Wav wav = SoundOf(c.name);
     ASSERT_TRUE(wav.error.isEmpty()) << c.name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << c.name;
     const qsizetype cut = qsizetype(c.seconds * wav.rate);
     ASSERT_GT(wav.Frames(), cut) << c.name;
-  }
-}
-
-// The flip's sound is cut by the next one as soon as the launcher's ten frames (0.1 s) are
-// shown: its thwack must come in that time, louder than the springy rest of it. So must the
-// seesaw's clack at its ten frames, and the bell's ball's bonk, cut once it has rolled a short way.
-TEST(Assets, FlipperThwackComesBeforeTheCut) {
-  for (const char* name : {"bulb_flipper.wav", "bell_seesaw.wav", "bell_hit.wav"}) {
-    const Wav wav = SoundOf(name);
-    ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
-    ASSERT_EQ(wav.channels, 1) << name;
-    const qsizetype cut = qsizetype(0.1 * wav.rate);
-    ASSERT_GT(wav.Frames(), cut) << name;
     const auto meanSquare = [&wav](qsizetype from, qsizetype to) {
       double sum = 0;
       for (qsizetype i = from; i < to; ++i) sum += std::pow(double(qint16(U16(wav.data, 2 * i))), 2);
       return sum / double(to - from);
     };
     EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames())) << c.name;
-    EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames())) << name;
   }
 }
 

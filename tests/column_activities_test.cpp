@@ -115,7 +115,6 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
   const auto Loop = [](const char* name) { return Played{name, "LOOP", false}; };
   const auto Wait = [](const char* name) { return Played{name, "DONT_LOOP", true}; };
   const auto AnimateGallery = [](FormAnimation& form, int16_t i) { AnimateDuck(form, i); };
-  const auto AnimateBellByValue = [](FormAnimation& form, int16_t i) { AnimateBell(form, i); };
   const Case cases[] = {
       {{"gallery", SetupDuck},
        AnimateGallery,
@@ -172,7 +171,7 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateRollerCoaster,
        {Loop("roller_move.wav"), Loop("roller_scream.wav"), Loop("roller_move.wav"), Wait("roller_brake.wav")}},
       {{"bell", SetupBell},
-       AnimateBellByValue,
+       ByValue<AnimateBell>,
        {Once("bell_drop.wav"), Loop("bell_push.wav"), Once("bell_hit.wav"), Once("bell_fall.wav"), Once("bell_seesaw.wav"),
         Loop("bell_proj.wav"), Wait("bell_ring.wav"), Loop("bell_proj.wav"), Once("bell_seesaw.wav"),
         Loop("bell_away.wav"), Loop("bell_push.wav")}},
@@ -238,6 +237,7 @@ TEST_F(ColumnActivities, APickDelaysEachPhaseByItsFactor) {
       {{"bumper cars", SetupBumperCar}, AnimateBumperCar, {{1, 281}, {3, 30}, {1, 892}}},
       // the bag to the chute and the jar to the bag, the butter, the jar away, the bag home
       {{"popcorn", SetupPopcorn}, AnimatePopcorn, {{1, 2838}, {2, 70}, {0.1, 628}, {1, 1519}}},
+      {{"bell", SetupBell}, ByValue<AnimateBell>, {{1, 3887}}},
   };
   std::vector<DelayRun> runs;
   activity::SetDelayObserver([&runs](double factor) {

@@ -399,24 +399,6 @@ void CheckRollerCoaster(FormAnimation& form, int field) {
   }
 }
 
-const TourStop Tour[] = {
-    {1, "barker_clown.wav", ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
-    {2, "barker_duck.wav", ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
-    {3, "barker_cans.wav", ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
-    {4, "barker_popcorn.wav", ChoiceControl::Projectile, "barker_that_was_great.wav", CheckPopcorn},
-    {5, "barker_raygun.wav", ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
-    {6, "barker_dolphin.wav", ChoiceControl::Rocket, "barker_that_was_great.wav", CheckDolphins},
-    {7, "barker_bumper_cars.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
-    {8, "barker_bowling.wav", ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
-    {9, "barker_balloons.wav", ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
-    {10, "barker_motorcycle.wav", ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
-    {12, "barker_icecream.wav", ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
-    {13, "barker_ferris_wheel.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
-    {14, "barker_bulbs.wav", ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
-    {15, "barker_roller_coaster.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckRollerCoaster},
-    {16, "barker_car_wash.wav", ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
-}
-
 void CheckBell(FormAnimation& form, int field) {
   const float W = Globvars::ScreenWidthPx, H = Globvars::ScreenHeightPx;
   PictureBox* bell = form.PicTarget[1];
@@ -446,18 +428,22 @@ void CheckBell(FormAnimation& form, int field) {
 }
 
 const TourStop Tour[] = {
-    {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
-    {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
-    {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
-    {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
-    {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
-    {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
-    {10, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
-    {11, ChoiceControl::Rocket, "barker_good_job.wav", CheckBell},
-    {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
-    {13, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
-    {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
-    {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
+    {1, "barker_clown.wav", ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
+    {2, "barker_duck.wav", ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
+    {3, "barker_cans.wav", ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {4, "barker_popcorn.wav", ChoiceControl::Projectile, "barker_that_was_great.wav", CheckPopcorn},
+    {5, "barker_raygun.wav", ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
+    {6, "barker_dolphin.wav", ChoiceControl::Rocket, "barker_that_was_great.wav", CheckDolphins},
+    {7, "barker_bumper_cars.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
+    {8, "barker_bowling.wav", ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
+    {9, "barker_balloons.wav", ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
+    {10, "barker_motorcycle.wav", ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
+    {11, "barker_bell.wav", ChoiceControl::Rocket, "barker_good_job.wav", CheckBell},
+    {12, "barker_icecream.wav", ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
+    {13, "barker_ferris_wheel.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
+    {14, "barker_bulbs.wav", ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
+    {15, "barker_roller_coaster.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckRollerCoaster},
+    {16, "barker_car_wash.wav", ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
 };
 
 struct Visit {
