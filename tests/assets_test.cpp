@@ -653,8 +653,9 @@ std::pair<int, int> LitSpan(const QImage& picture, int row) {
 // stands; the launcher's plate 2 px under its top (the cone or battery stands 3 px above the
 // picture, whose top row stays dark for the done mark); the battery's terminal at the middle of
 // its top edge, against the bulb's contact at the middle of its bottom edge; the gallery gun's
-// muzzle and its bullet's nose at the middle of their tops, and each target's foot, where the
-// bullet strikes, at the middle of its bottom edge. Each of those rows shows its contact, centred.
+// muzzle and its cork's top at the middle of their tops, and each hanging target's plate, whose
+// foot the cork strikes, at the middle of its bottom edge. Each of those rows shows its
+// contact, centred.
 TEST(Assets, ContactPointsSitCentredOnTheirEdges) {
   struct Row {
     QStringList names;
