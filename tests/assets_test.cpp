@@ -558,27 +558,87 @@ TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
   }
 }
 
-// At 800 x 600 the exit hint covers the screen's top right corner, over the top of the third
-// column's picture (centred at 0.8 of the width) and of the first ray guns' planet (flush right,
-// its top 30 px down): that part of the picture stays dark, so that nothing of it is cut off
-// under the hint.
-TEST(Assets, PicturesUnderTheExitHintKeepThatCornerDark) {
-  struct Row {
-    QStringList names;
-    int top;
-    bool flushRight = false;  // else centred on the third column
+// At 800 x 600 the exit hint covers the screen's top right corner. Every picture that stands
+// near it, in a field of one, two or three objects, keeps its art at least ExitHintMargin px
+// from it: that part of the picture stays dark, so that nothing is cut off under the hint nor
+// crowds it. A row places a picture the way its scene does, for the object nearest the corner:
+// on a row line (its `above` part of the height over the line at the fraction of the height
+// the field gives, `rise` px higher still), `fromRight` px from the right edge, or hanging
+// 10 px from the top of the last column; one that crosses the screen along its row keeps the
+// corner's rows dark across its whole width.
+constexpr int ExitHintMargin = 4;
+
+struct FieldFractions {
+  double one, two, three;  // of the screen's height (rows) or width (columns), by field size
+  double For(int field) const { return field == 1 ? one : field == 2 ? two : three; }
+};
+
+struct NearTheExitHint {
+  QStringList names;
+  FieldFractions fractions;
+  enum Kind { OnRowLine, HangingInLastColumn, CrossingAlongRow } kind;
+  double above = 1;  // OnRowLine: the part of the picture's height above the line
+  int rise = 0;      // OnRowLine: px its top stands higher still
+  int fromRight = 0;
+  double leftAt = -1;  // OnRowLine: its Left at this part of the width, instead of fromRight
+};
+
+// The box of the picture of `size` on an 800 x 600 screen in a field of `field`.
+QRect PlacedAt800x600(const NearTheExitHint& row, QSize size, int field) {
+  const double fraction = row.fractions.For(field);
+  if (row.kind == NearTheExitHint::HangingInLastColumn)
+    return {int(std::floor(std::nearbyint(fraction * 800) - size.width() / 2.0)), 10, size.width(), size.height()};
+  const int top = int(std::nearbyint(fraction * 600) - row.above * size.height()) - row.rise;
+  const int left = row.leftAt >= 0 ? int(std::nearbyint(row.leftAt * 800)) : 800 - size.width() - row.fromRight;
+  return {left, top, size.width(), size.height()};
+}
+
+TEST(Assets, PicturesNearTheExitHintKeepClearOfIt) {
+  using Near = NearTheExitHint;
+  const FieldFractions clownLines{0.5, 0.25, 0.33}, galleryColumns{0.5, 0.7, 0.8}, cansFloors{0.5, 0.4, 0.33};
+  const FieldFractions balloonRows{0.5, 0.25, 0.17}, iceCreamColumns{0.5, 0.75, 0.8}, bulbColumns{0.5, 0.7, 0.8};
+  const FieldFractions washRows{0.5, 0.4, 0.33}, rayGunRows{0.4, 0.15, 0.1}, bowlingLanes{0.5, 0.25, 0.17};
+  const Near rows[] = {
+      // water gun and clown: the head at the right edge on the row line; the cart stops there
+      {Series("clown_head_purple", 9) + Series("clown_head_yellow", 9) + Series("clown_head_red", 9), clownLines,
+       Near::OnRowLine},
+      {{"prizes.jpg"}, clownLines, Near::OnRowLine},
+      // the shooting gallery's targets hang in the last column
+      {Series("duck_smiley", 12) + Series("duck_wind", 12) + Series("duck_duck", 12), galleryColumns,
+       Near::HangingInLastColumn},
+      // knock over the cans: the cans on their floor at the right edge; the cart crosses the row
+      {Series("cans_cans", 12), cansFloors, Near::OnRowLine},
+      {{"prizes.jpg"}, cansFloors, Near::CrossingAlongRow},
+      // hit the balloon: the balloon centred on its row 10 px from the right edge
+      {{"bal_balloon_green.jpg", "bal_balloon_purple.jpg", "bal_balloon_red.jpg", "bal_balloon_green_burst.jpg",
+        "bal_balloon_purple_burst.jpg", "bal_balloon_red_burst.jpg"},
+       balloonRows, Near::OnRowLine, 0.5, 0, 10},
+      // the ice cream machines and the bulbs, lit or not, hang in the last column
+      {{"icecream_machine_green.jpg", "icecream_machine_red.jpg", "icecream_machine_white.jpg"}, iceCreamColumns,
+       Near::HangingInLastColumn},
+      {{"bulb_bulb_green.jpg", "bulb_bulb_purple.jpg", "bulb_bulb_red.jpg", "bulb_bulb_green_explode.jpg",
+        "bulb_bulb_purple_explode.jpg", "bulb_bulb_red_explode.jpg"},
+       bulbColumns, Near::HangingInLastColumn},
+      // the car wash: a clean car drives along its row to the right edge
+      {{"racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg"}, washRows, Near::OnRowLine},
+      // ray guns: the planet flush right, its top 30 px above the gun's row
+      {Series("ray_moon", 10), rayGunRows, Near::OnRowLine, 0, 30},
+      // bowling: the pins centred on their lane at two thirds of the width
+      {Series("bowl_pin", 12), bowlingLanes, Near::OnRowLine, 0.5, 0, 0, 2.0 / 3},
   };
-  for (const Row& row : {Row{Series("duck_duck", 12), 10},
-                         Row{{"bulb_bulb_red.jpg", "bulb_bulb_red_explode.jpg"}, 10},
-                         Row{Series("ray_moon", 10), 30, true}}) {
+  const QRect corner = ExitHintAt800x600.adjusted(-ExitHintMargin, 0, 0, ExitHintMargin);
+  for (const Near& row : rows)
     for (const QString& name : row.names) {
       const QImage picture = PictureOf(name);
       ASSERT_FALSE(picture.isNull()) << qPrintable(name);
-      const int left = row.flushRight ? 800 - picture.width()
-                                      : int(std::floor(std::nearbyint(0.8 * 800) - picture.width() / 2.0));
-      EXPECT_TRUE(DarkIn(picture, ExitHintAt800x600.translated(-left, -row.top) & picture.rect())) << qPrintable(name);
+      for (int field = 1; field <= 3; ++field) {
+        const QRect box = PlacedAt800x600(row, picture.size(), field);
+        QRect covered = corner.translated(-box.topLeft()) & picture.rect();
+        if (row.kind == Near::CrossingAlongRow && !covered.isEmpty())
+          covered = QRect(0, 0, picture.width(), covered.bottom() + 1);
+        EXPECT_TRUE(DarkIn(picture, covered)) << qPrintable(name) << " in a field of " << field;
+      }
     }
-  }
 }
 
 // The shooting gallery's bullet rests behind its gun, its top level with the gun's, object
@@ -635,8 +695,8 @@ std::pair<int, int> LitRunThrough(const QImage& picture, int row, int column) {
 // stands; the launcher's plate 2 px under its top (the cone or battery stands 3 px above the
 // picture, whose top row stays dark for the done mark); the battery's terminal at the middle of
 // its top edge, against the bulb's contact at the middle of its bottom edge; the gallery gun's
-// muzzle and its bullet's nose at the middle of their tops, and each target's foot, where the
-// bullet strikes, at the middle of its bottom edge. The bell's rim meets the puck's top at the
+// muzzle and its cork's top at the middle of their tops, and each hanging target's plate, whose
+// foot the cork strikes, at the middle of its bottom edge. The bell's rim meets the puck's top at the
 // middle of the bell's bottom edge; the seesaw's pads, level on its top row in frame 1, are where
 // the puck rests (centred on the pole, 30 px in from the left edge of a 120-px bell's seesaw) and
 // where the ball's middle lands, 22 px inside its right end. Each of those rows shows its
@@ -1026,9 +1086,11 @@ TEST(Assets, PicturesThatHideBehindAnotherFitInsideIt) {
 
 // Water gun and clown: the gun hangs 43 px below the head's top, the jet starts at the gun's
 // right edge 21 px below its top and runs 30 px into the head, 14 px high, shown from its left
-// end and never stretched (its box is never wider than 2048 px). So each gun ends above the row
-// line and is lit down its right edge over the jet's rows, and in every frame of every head the
-// open mouth reaches the left edge on those rows, 64 to 77 px below the head's top.
+// end and never stretched (its box is never wider than 2048 px), its right end's corners cut
+// off in black. So each gun ends above the row line and is lit down its right edge over the
+// jet's rows, and in every frame of every head the jet goes into the open mouth: dark where the
+// jet lies over it and a few pixels beyond its end (its black corners and edge rows leave no
+// mark there), 64 to 77 px below the head's top, with the lips at the left edge above and below.
 TEST(Assets, ClownsJetRunsFromTheMuzzleIntoTheMouth) {
   const QImage jet = PictureOf("clown_water.jpg"), head = PictureOf("clown_head_purple1.jpg");
   ASSERT_FALSE(jet.isNull() || head.isNull());
@@ -1041,13 +1103,15 @@ TEST(Assets, ClownsJetRunsFromTheMuzzleIntoTheMouth) {
     for (int row = 21; row < 21 + 14; ++row)  // the nozzle's rounded corners may leave a few pixels dark
       EXPECT_GE(LitSpan(gun, row).second, gun.width() - 5) << colour << ": no muzzle at the right edge on row " << row;
   }
+  const QRect mouth(0, 64, 30 + 4, 14);
   for (const char* colour : {"purple", "yellow", "red"})
     for (const QString& name : Series(QString("clown_head_%1").arg(colour), 9)) {
       const QImage frame = PictureOf(name);
       ASSERT_FALSE(frame.isNull()) << qPrintable(name);
-      for (int row = 64; row < 64 + 14; ++row) {
+      EXPECT_TRUE(DarkIn(frame, mouth)) << qPrintable(name) << ": the mouth is not dark where the jet goes in";
+      for (const int row : {mouth.top() - 7, mouth.top() - 5, mouth.bottom() + 5, mouth.bottom() + 7}) {
         const int first = LitSpan(frame, row).first;
-        EXPECT_TRUE(first >= 0 && first <= 6) << qPrintable(name) << ": row " << row << " is lit from x = " << first;
+        EXPECT_TRUE(first >= 0 && first <= 3) << qPrintable(name) << ": row " << row << " is lit from x = " << first;
       }
     }
 }
@@ -1191,9 +1255,9 @@ TEST(Assets, CoasterCarHidesInItsLoop) {
 // Hit the balloon: the dart flies 45 px below its balloon's top until its right edge meets the
 // balloon's left edge. So the dart fits in the balloon's height below those 45 px, its point is
 // at its right edge on its middle row, and every balloon's body reaches its left edge round the
-// row where the point arrives. The prize board stands with its bottom level with the balloon's,
-// so it fits above that in the first row; and the first balloon, 10 px from the right edge,
-// keeps dark what the exit hint covers at 800 x 600.
+// row where the point arrives, and so does its burst, which the dart meets as it stops. The
+// prize board stands with its bottom level with the balloon's, so it fits above that in the
+// first row.
 TEST(Assets, DartMeetsItsBalloon) {
   const QImage board = PictureOf("prizes.jpg");
   ASSERT_FALSE(board.isNull());
@@ -1204,17 +1268,17 @@ TEST(Assets, DartMeetsItsBalloon) {
     EXPECT_LE(dart.height() + 45, balloon.height()) << colour;
     EXPECT_GE(LitSpan(dart, dart.height() / 2).second, dart.width() - 2) << colour << ": no point at the right edge";
     const int arrival = 45 + dart.height() / 2;
-    for (int row = arrival - 5; row <= arrival + 5; ++row) {
-      const int first = LitSpan(balloon, row).first;
-      EXPECT_TRUE(first >= 0 && first <= 6) << colour << ": row " << row << " is lit from x = " << first;
-    }
+    const QString burst = QString("bal_balloon_%1_burst.jpg").arg(colour);
+    for (const auto& [met, what] : {std::pair{balloon, "balloon"}, std::pair{PictureOf(burst), "burst"}})
+      for (int row = arrival - 5; row <= arrival + 5; ++row) {
+        const int first = LitSpan(met, row).first;
+        EXPECT_TRUE(first >= 0 && first <= 6) << colour << " " << what << ": row " << row << " is lit from x = " << first;
+      }
     for (const Screen& screen : Screens) {
       const double centre = std::nearbyint(0.17 * screen.height);
       EXPECT_GE(centre + balloon.height() / 2.0 - board.height(), 0) << colour << ": the board is cut at the top at "
                                                                      << screen.width << " x " << screen.height;
     }
-    const QPoint at(800 - balloon.width() - 10, int(std::nearbyint(0.17 * 600) - balloon.height() / 2.0));
-    EXPECT_TRUE(DarkIn(balloon, ExitHintAt800x600.translated(-at) & balloon.rect())) << colour << ": under the exit hint";
   }
 }
 
