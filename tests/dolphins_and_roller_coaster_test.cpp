@@ -62,14 +62,7 @@ namespace {
 class DolphinsInThePark : public testing::Test {
  protected:
   void SetUp() override {
-    Globvars::CurrentStudent = "Swimmer";
-    Options::FieldChoice = 3;
-    Options::AnimationSpeed = 0;
-    Options::MusicOption = Options::Off;
-    Options::AnnounceOption = Options::On;
-    Options::PromptOption = Options::Off;
-    Options::StartActivity = 6;
-    for (int k = 1; k <= 16; ++k) Options::ActivityEnabled[k] = k == 6 ? 1 : 0;
+    PlanVisit("Swimmer", Options::AccessMethod, 3, {6});
   }
 
   // At the frame around fish i: its border above the water, the fish in its top 80 px and the

@@ -257,15 +257,7 @@ namespace {
 class LeavingTheBalloon : public testing::Test {
  protected:
   void SetUp() override {
-    Globvars::CurrentStudent = "Leaver";
-    Options::AccessMethod = Options::CauseAndEffect;
-    Options::FieldChoice = 1;
-    Options::AnimationSpeed = 0;
-    Options::MusicOption = Options::On;
-    Options::AnnounceOption = Options::On;
-    Options::PromptOption = Options::Off;
-    Options::StartActivity = 9;
-    for (int k = 1; k <= 16; ++k) Options::ActivityEnabled[k] = k == 9 || k == 16 ? 1 : 0;
+    PlanVisit("Leaver", Options::CauseAndEffect, 1, {9, 16}, true);
     activity::SetPickObserver([this] {
       FormAnimation& form = *LoadedFormAnimation();
       dartLeft = form.PicRocket[1]->Left();

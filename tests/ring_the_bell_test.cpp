@@ -132,15 +132,7 @@ namespace {
 class LeavingTheBell : public testing::Test {
  protected:
   void SetUp() override {
-    Globvars::CurrentStudent = "Leaver";
-    Options::AccessMethod = Options::StepScanning;
-    Options::FieldChoice = 1;
-    Options::AnimationSpeed = 0;
-    Options::MusicOption = Options::Off;
-    Options::AnnounceOption = Options::On;
-    Options::PromptOption = Options::Off;
-    Options::StartActivity = 11;
-    for (int k = 1; k <= 16; ++k) Options::ActivityEnabled[k] = k == 11 || k == 16 ? 1 : 0;
+    PlanVisit("Leaver", Options::StepScanning, 1, {11, 16});
     activity::SetPickObserver([this] {
       FormAnimation& form = *LoadedFormAnimation();
       PictureBox* ball = form.PicRocket[1];
