@@ -4,14 +4,19 @@
 
 #include "activities/balloon.h"
 #include "activities/bowling.h"
+#include "activities/bumper_cars.h"
 #include "activities/cans.h"
 #include "activities/car_wash.h"
 #include "activities/clown.h"
+#include "activities/dolphins.h"
 #include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
-#include "activities/ray_guns.h"
 #include "activities/motorcycle.h"
+#include "activities/popcorn.h"
+#include "activities/ray_guns.h"
+#include "activities/ring_the_bell.h"
+#include "activities/roller_coaster.h"
 #include "activities/scene_layout.h"
 #include "activities/shooting_gallery.h"
 #include "activities/wheel.h"
@@ -50,10 +55,25 @@ BENCHMARK(BM_CansFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_BalloonFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBalloon, AnimateBalloon, 1); }
 BENCHMARK(BM_BalloonFirstObject)->Unit(benchmark::kMillisecond);
 
+static void BM_PopcornFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupPopcorn, AnimatePopcorn, 1); }
+BENCHMARK(BM_PopcornFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_RayGunsFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupRayGun, AnimateRayGun, 1); }
 BENCHMARK(BM_RayGunsFirstObject)->Unit(benchmark::kMillisecond);
+static void BM_BumperCarsFirstObject(benchmark::State& state) {
+  TimeOneAnimation(state, SetupBumperCar, AnimateBumperCar, 1);
+}
+BENCHMARK(BM_BumperCarsFirstObject)->Unit(benchmark::kMillisecond);
 static void BM_BowlingFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBowling, AnimateBowling, 1); }
 BENCHMARK(BM_BowlingFirstObject)->Unit(benchmark::kMillisecond);
+// A fall step raises the fish and the water over the falling ball.
+static void BM_DolphinFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupDolphin, AnimateDolphin, 1); }
+BENCHMARK(BM_DolphinFirstObject)->Unit(benchmark::kMillisecond);
+
+// Every step raises the loop over the car.
+static void BM_RollerCoasterFirstObject(benchmark::State& state) {
+  TimeOneAnimation(state, SetupRollerCoaster, AnimateRollerCoaster, 1);
+}
+BENCHMARK(BM_RollerCoasterFirstObject)->Unit(benchmark::kMillisecond);
 
 static void BM_ShootingGallerySecondObject(benchmark::State& state) { TimeOneAnimation(state, SetupDuck, AnimateDuck, 2); }
 BENCHMARK(BM_ShootingGallerySecondObject)->Unit(benchmark::kMillisecond);
@@ -71,6 +91,11 @@ static void BM_MotorcycleFirstObject(benchmark::State& state) {
   TimeOneAnimation(state, SetupMotorcycle, AnimateMotorcycle, 1);
 }
 BENCHMARK(BM_MotorcycleFirstObject)->Unit(benchmark::kMillisecond);
+
+// The seesaw's twenty frame holds cost pumps here; in the park they take a fixed 0.2 s of real
+// time whatever the speed.
+static void BM_RingTheBellFirstObject(benchmark::State& state) { TimeOneAnimation(state, SetupBell, AnimateBell, 1); }
+BENCHMARK(BM_RingTheBellFirstObject)->Unit(benchmark::kMillisecond);
 
 // The washes of all three cars: each drives through the station to the right edge.
 static void BM_CarWashThreeCars(benchmark::State& state) {

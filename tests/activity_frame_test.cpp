@@ -108,12 +108,18 @@ TEST_F(ActivityFrame, EveryStepMovesOnePixelAndPumpsOnceEvenAtSpeedZero) {
   EXPECT_EQ(pumps, 40);
 }
 
+// 999999999 x 5 does not fit in 32 bits: the count handed to the busy-wait is formed in double
+// precision, fractions kept. The real busy-wait then runs longer for a larger factor, measured
+// at a small speed, since the large one would take seconds.
 TEST_F(ActivityFrame, LargeSpeedsTimesAFactorGiveLongDelaysNotOverflow) {
-  // 999999999 x 5 does not fit in 32 bits; the delay is formed in double precision. Measured
-  // with a small speed scaled up, since the real one would take seconds.
   Options::AnimationSpeed = 999999999;
-  const double passes = static_cast<double>(Options::AnimationSpeed) * 5;
-  EXPECT_GT(passes, 4.9e9);
+  std::vector<double> counts;
+  activity::SetBusyWait([&](double passes) { counts.push_back(passes); });
+  activity::AnimationDelay(5);
+  activity::AnimationDelay(0.25);
+  activity::SetBusyWait({});
+  EXPECT_EQ(counts, (std::vector<double>{4999999995, 249999999.75}));
+
   Options::AnimationSpeed = 2000000;
   QElapsedTimer timer;
   timer.start();

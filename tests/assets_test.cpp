@@ -1,5 +1,6 @@
 // The shipped media: every file of tools/assets/manifest is in assets/ and is a sound file of
 // its kind, as the program and its players will read it.
+#include <ebur128.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,12 +9,14 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -359,12 +362,31 @@ TEST(Assets, SoundLengthsSuitTheirUse) {
       {"motor_shatter\\.wav", 1.0, 1.5},       // and for the crash
       {"ferris_spin\\.wav", 24.0, 40.0},       // a turn each way, some 8 s each at the calibrated speed
       {"bal_prize\\.wav", 3.0, 4.0},           // the board in and out, 2W/3 at half speed
+      {"popcorn_music2\\.wav", 1.5, 3.0},      // the tune as the bag goes home, cut when it is there
       {"ray_shoot\\.wav", 0.3, 2.0},           // looped while the bolt flies
       {"ray_blast\\.wav", 1.0, 2.0},           // every pick waits for the roar
       {"ray_big_explode\\.wav", 2.2, 3.0},     // heard once over the planet's 2 s of frames, then cut
       {"bowl_ball\\.wav", 3.0, 5.0},           // the roll to the pins and home, cut at each end
       {"bowl_pin\\.wav", 1.0, 2.0},            // the pins' crash, heard while they fall and slide
       {"bell_push\\.wav", 1.0, 2.0},           // the pusher's whirr, looped
+      {"bumper_start\\.wav", 0.1, 0.5},         // cut at once by the wind-up
+      {"bumper_collide\\.wav", 0.5, 1.5},       // the first thud plays on through the back-off and the wait
+      {"bumper_boing\\.wav", 0.15, 1.0},        // cut by the pole's frames after some 0.15 s
+      {"bumper_rev_more\\.wav", 1.0, 1.5},      // the cars wait for the wind-up (twice a pick),
+      {"bumper_rev\\.wav", 0.5, 1.0},           // for the shorter one before the charge,
+      {"bumper_glass\\.wav", 0.5, 1.0},         // and for the rattle after each shake (twice a pick)
+      {"bumper_(fast|move)\\.wav", 0.5, 4.0},   // the hums, looped while the cars drive
+      {"dolphin_up\\.wav", 0.6, 1.0},          // the leap's splash and whoosh, cut at the catch
+      {"dolphin_(grab)\\.wav", 0.2, 0.5},      // the dolphins' animation waits for the catch,
+      {"dolphin_down\\.wav", 0.5, 1.0},        // the slide whistle (twice a pick),
+      {"dolphin_noise_short\\.wav", 0.5, 1.2}, // and the clicks and whistles
+      {"dolphin_boing\\.wav", 0.3, 0.5},       // cut by the next bounce, 160 steps on
+      {"dolphin_final_boing\\.wav", 0.4, 1.0}, // cut when the thrown ball leaves the screen
+      {"dolphin_move\\.wav|roller_move\\.wav", 0.5, 4.0},  // looped through the pull, the rolls
+      {"roller_scream\\.wav", 1.5, 2.5},       // looped off the screen, the second's wait and back
+      {"roller_brake\\.wav", 0.5, 1.5},        // the coaster's animation waits for the brakes
+      {"bell_ring\\.wav", 1.0, 2.0},           // the bell's animation waits for the ding
+      {"bell_seesaw\\.wav", 0.15, 0.3},        // a tip's clack, cut by the puck's zing
   };
   const std::vector<Entry> entries = Manifest();
   for (const Rule& rule : rules) {
@@ -514,7 +536,8 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
                          Row{"com_flipper", 10}, Row{"com_yellow_pusher", 10}, Row{"com_red_pusher", 10},
                          Row{"com_blue_pusher", 10}, Row{"clown_head_purple", 9}, Row{"clown_head_yellow", 9},
                          Row{"clown_head_red", 9}, Row{"cans_cans", 12}, Row{"ray_moon", 10}, Row{"ray_saturn", 10},
-                         Row{"ray_earth", 10}, Row{"bowl_pin", 12}}) {
+                         Row{"ray_earth", 10}, Row{"bowl_pin", 12},
+                         Row{"bumper_pole_left", 10}, Row{"bumper_pole_right", 10}, Row{"com_seesaw", 10}}) {
     const QStringList names = Series(row.stem, row.frames);
     const QSize first = PictureOf(names.front()).size();
     ASSERT_FALSE(first.isEmpty()) << qPrintable(names.front());
@@ -525,7 +548,7 @@ TEST(Assets, FrameSeriesKeepTheFirstFramesSize) {
 // The done mark is a yellow outline whose top row and left column fall on the choice control's
 // own pixels: they must stay dark for the mark to show.
 TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
-  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg"} + Series("com_flipper", 10) +
+  const QStringList names = QStringList{"racing_yellow_dirty.jpg", "racing_red_dirty.jpg", "racing_blue_dirty.jpg", "racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg", "duck_gun.jpg", "clown_gun_red.jpg", "clown_gun_purple.jpg", "clown_gun_blue.jpg", "cans_ball.jpg", "cans_ball_spin.jpg", "bal_dart_green.jpg", "bal_dart_purple.jpg", "bal_dart_red.jpg", "ray_gun.jpg", "bowl_ball.jpg", "bowl_ball_motion.jpg", "motor_cycle1.jpg", "motor_cycle2.jpg", "motor_cycle3.jpg", "motor_cycle1B.jpg", "motor_cycle2B.jpg", "motor_cycle3B.jpg", "ferris_button_forward.jpg", "ferris_button_backward.jpg", "ferris_button_f_and_b.jpg", "bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg", "dolphin_fish1.jpg", "dolphin_fish2.jpg", "dolphin_fish3.jpg", "roller_car1.jpg", "roller_car2.jpg", "roller_car3.jpg", "popcorn_bag_blue.jpg", "popcorn_bag_red.jpg", "popcorn_bag_green.jpg", "popcorn_bag_filled_blue.jpg", "popcorn_bag_filled_red.jpg", "popcorn_bag_filled_green.jpg", "bell_ball_yellow.jpg", "bell_ball_blue.jpg", "bell_ball_red.jpg"} + Series("com_flipper", 10) +
                             Series("com_yellow_pusher", 10) + Series("com_red_pusher", 10) + Series("com_blue_pusher", 10);
   for (const QString& name : names) {
     const QImage picture = PictureOf(name);
@@ -535,27 +558,87 @@ TEST(Assets, ChoiceControlsKeepTheirTopRowAndLeftColumnDark) {
   }
 }
 
-// At 800 x 600 the exit hint covers the screen's top right corner, over the top of the third
-// column's picture (centred at 0.8 of the width) and of the first ray guns' planet (flush right,
-// its top 30 px down): that part of the picture stays dark, so that nothing of it is cut off
-// under the hint.
-TEST(Assets, PicturesUnderTheExitHintKeepThatCornerDark) {
-  struct Row {
-    QStringList names;
-    int top;
-    bool flushRight = false;  // else centred on the third column
+// At 800 x 600 the exit hint covers the screen's top right corner. Every picture that stands
+// near it, in a field of one, two or three objects, keeps its art at least ExitHintMargin px
+// from it: that part of the picture stays dark, so that nothing is cut off under the hint nor
+// crowds it. A row places a picture the way its scene does, for the object nearest the corner:
+// on a row line (its `above` part of the height over the line at the fraction of the height
+// the field gives, `rise` px higher still), `fromRight` px from the right edge, or hanging
+// 10 px from the top of the last column; one that crosses the screen along its row keeps the
+// corner's rows dark across its whole width.
+constexpr int ExitHintMargin = 4;
+
+struct FieldFractions {
+  double one, two, three;  // of the screen's height (rows) or width (columns), by field size
+  double For(int field) const { return field == 1 ? one : field == 2 ? two : three; }
+};
+
+struct NearTheExitHint {
+  QStringList names;
+  FieldFractions fractions;
+  enum Kind { OnRowLine, HangingInLastColumn, CrossingAlongRow } kind;
+  double above = 1;  // OnRowLine: the part of the picture's height above the line
+  int rise = 0;      // OnRowLine: px its top stands higher still
+  int fromRight = 0;
+  double leftAt = -1;  // OnRowLine: its Left at this part of the width, instead of fromRight
+};
+
+// The box of the picture of `size` on an 800 x 600 screen in a field of `field`.
+QRect PlacedAt800x600(const NearTheExitHint& row, QSize size, int field) {
+  const double fraction = row.fractions.For(field);
+  if (row.kind == NearTheExitHint::HangingInLastColumn)
+    return {int(std::floor(std::nearbyint(fraction * 800) - size.width() / 2.0)), 10, size.width(), size.height()};
+  const int top = int(std::nearbyint(fraction * 600) - row.above * size.height()) - row.rise;
+  const int left = row.leftAt >= 0 ? int(std::nearbyint(row.leftAt * 800)) : 800 - size.width() - row.fromRight;
+  return {left, top, size.width(), size.height()};
+}
+
+TEST(Assets, PicturesNearTheExitHintKeepClearOfIt) {
+  using Near = NearTheExitHint;
+  const FieldFractions clownLines{0.5, 0.25, 0.33}, galleryColumns{0.5, 0.7, 0.8}, cansFloors{0.5, 0.4, 0.33};
+  const FieldFractions balloonRows{0.5, 0.25, 0.17}, iceCreamColumns{0.5, 0.75, 0.8}, bulbColumns{0.5, 0.7, 0.8};
+  const FieldFractions washRows{0.5, 0.4, 0.33}, rayGunRows{0.4, 0.15, 0.1}, bowlingLanes{0.5, 0.25, 0.17};
+  const Near rows[] = {
+      // water gun and clown: the head at the right edge on the row line; the cart stops there
+      {Series("clown_head_purple", 9) + Series("clown_head_yellow", 9) + Series("clown_head_red", 9), clownLines,
+       Near::OnRowLine},
+      {{"prizes.jpg"}, clownLines, Near::OnRowLine},
+      // the shooting gallery's targets hang in the last column
+      {Series("duck_smiley", 12) + Series("duck_wind", 12) + Series("duck_duck", 12), galleryColumns,
+       Near::HangingInLastColumn},
+      // knock over the cans: the cans on their floor at the right edge; the cart crosses the row
+      {Series("cans_cans", 12), cansFloors, Near::OnRowLine},
+      {{"prizes.jpg"}, cansFloors, Near::CrossingAlongRow},
+      // hit the balloon: the balloon centred on its row 10 px from the right edge
+      {{"bal_balloon_green.jpg", "bal_balloon_purple.jpg", "bal_balloon_red.jpg", "bal_balloon_green_burst.jpg",
+        "bal_balloon_purple_burst.jpg", "bal_balloon_red_burst.jpg"},
+       balloonRows, Near::OnRowLine, 0.5, 0, 10},
+      // the ice cream machines and the bulbs, lit or not, hang in the last column
+      {{"icecream_machine_green.jpg", "icecream_machine_red.jpg", "icecream_machine_white.jpg"}, iceCreamColumns,
+       Near::HangingInLastColumn},
+      {{"bulb_bulb_green.jpg", "bulb_bulb_purple.jpg", "bulb_bulb_red.jpg", "bulb_bulb_green_explode.jpg",
+        "bulb_bulb_purple_explode.jpg", "bulb_bulb_red_explode.jpg"},
+       bulbColumns, Near::HangingInLastColumn},
+      // the car wash: a clean car drives along its row to the right edge
+      {{"racing_yellow.jpg", "racing_red.jpg", "racing_blue.jpg"}, washRows, Near::OnRowLine},
+      // ray guns: the planet flush right, its top 30 px above the gun's row
+      {Series("ray_moon", 10), rayGunRows, Near::OnRowLine, 0, 30},
+      // bowling: the pins centred on their lane at two thirds of the width
+      {Series("bowl_pin", 12), bowlingLanes, Near::OnRowLine, 0.5, 0, 0, 2.0 / 3},
   };
-  for (const Row& row : {Row{Series("duck_duck", 12), 10},
-                         Row{{"bulb_bulb_red.jpg", "bulb_bulb_red_explode.jpg"}, 10},
-                         Row{Series("ray_moon", 10), 30, true}}) {
+  const QRect corner = ExitHintAt800x600.adjusted(-ExitHintMargin, 0, 0, ExitHintMargin);
+  for (const Near& row : rows)
     for (const QString& name : row.names) {
       const QImage picture = PictureOf(name);
       ASSERT_FALSE(picture.isNull()) << qPrintable(name);
-      const int left = row.flushRight ? 800 - picture.width()
-                                      : int(std::floor(std::nearbyint(0.8 * 800) - picture.width() / 2.0));
-      EXPECT_TRUE(DarkIn(picture, ExitHintAt800x600.translated(-left, -row.top) & picture.rect())) << qPrintable(name);
+      for (int field = 1; field <= 3; ++field) {
+        const QRect box = PlacedAt800x600(row, picture.size(), field);
+        QRect covered = corner.translated(-box.topLeft()) & picture.rect();
+        if (row.kind == Near::CrossingAlongRow && !covered.isEmpty())
+          covered = QRect(0, 0, picture.width(), covered.bottom() + 1);
+        EXPECT_TRUE(DarkIn(picture, covered)) << qPrintable(name) << " in a field of " << field;
+      }
     }
-  }
 }
 
 // The shooting gallery's bullet rests behind its gun, its top level with the gun's, object
@@ -578,18 +661,33 @@ TEST(Assets, IceCreamIsCentredUnderItsNozzle) {
   }
 }
 
-// The first and last columns of the pixels of `row` brighter than the stage's JPEG noise;
-// (-1, -1) when there are none.
+// Whether the pixel is brighter than the stage's JPEG noise.
+bool Lit(const QImage& rgb, int x, int row) {
+  const QRgb pixel = rgb.pixel(x, row);
+  return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 60;
+}
+
+// The first and last columns of the lit pixels of `row`; (-1, -1) when there are none.
 std::pair<int, int> LitSpan(const QImage& picture, int row) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
   std::pair<int, int> span{-1, -1};
   for (int x = 0; x < rgb.width(); ++x) {
-    const QRgb pixel = rgb.pixel(x, row);
-    if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) <= 60) continue;
+    if (!Lit(rgb, x, row)) continue;
     if (span.first < 0) span.first = x;
     span.second = x;
   }
   return span;
+}
+
+// The first and last columns of the unbroken run of lit pixels of `row` through `column`;
+// (-1, -1) when that pixel is dark.
+std::pair<int, int> LitRunThrough(const QImage& picture, int row, int column) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  if (!Lit(rgb, column, row)) return {-1, -1};
+  int first = column, last = column;
+  while (first > 0 && Lit(rgb, first - 1, row)) --first;
+  while (last + 1 < rgb.width() && Lit(rgb, last + 1, row)) ++last;
+  return {first, last};
 }
 
 // Where two pictures meet, the scenes place them by their edges and their middle line: the
@@ -597,12 +695,17 @@ std::pair<int, int> LitSpan(const QImage& picture, int row) {
 // stands; the launcher's plate 2 px under its top (the cone or battery stands 3 px above the
 // picture, whose top row stays dark for the done mark); the battery's terminal at the middle of
 // its top edge, against the bulb's contact at the middle of its bottom edge; the gallery gun's
-// muzzle and its bullet's nose at the middle of their tops, and each target's foot, where the
-// bullet strikes, at the middle of its bottom edge. Each of those rows shows its contact, centred.
+// muzzle and its cork's top at the middle of their tops, and each hanging target's plate, whose
+// foot the cork strikes, at the middle of its bottom edge. The bell's rim meets the puck's top at the
+// middle of the bell's bottom edge; the seesaw's pads, level on its top row in frame 1, are where
+// the puck rests (centred on the pole, 30 px in from the left edge of a 120-px bell's seesaw) and
+// where the ball's middle lands, 22 px inside its right end. Each of those rows shows its
+// contact, centred on the picture's middle or on the given column.
 TEST(Assets, ContactPointsSitCentredOnTheirEdges) {
   struct Row {
     QStringList names;
     int row;  // counted from the top; negative from the bottom (-1 is the last row)
+    int column = -1;  // the contact's middle, in the lit run through it; -1: the picture's middle
   };
   const Row rows[] = {
       {{"icecream_machine_green.jpg", "icecream_machine_red.jpg", "icecream_machine_white.jpg"}, -1},
@@ -616,14 +719,22 @@ TEST(Assets, ContactPointsSitCentredOnTheirEdges) {
       {{"duck_gun.jpg"}, 2},  // under the dark top row
       {{"duck_bullet.jpg"}, 2},
       {Series("duck_smiley", 12) + Series("duck_wind", 12) + Series("duck_duck", 12), -1},
+      {{"popcorn_new_machine.jpg"}, -1},  // the chute
+      {{"popcorn_butter_jar.jpg"}, -1},   // the spout
+      {{"bell_bell.jpg"}, -1},
+      {{"bell_projectile.jpg"}, 0},
+      {{"com_seesaw1.jpg"}, 0, 30},
+      {{"com_seesaw1.jpg"}, 0, 200 - 22},
   };
   for (const Row& row : rows) {
     for (const QString& name : row.names) {
       const QImage picture = PictureOf(name);
       ASSERT_FALSE(picture.isNull()) << qPrintable(name);
-      const auto [first, last] = LitSpan(picture, row.row < 0 ? picture.height() + row.row : row.row);
-      ASSERT_GE(first, 0) << qPrintable(name) << ": nothing drawn on row " << row.row;
-      EXPECT_LE(std::abs(first + last - (picture.width() - 1)), 2)
+      const int y = row.row < 0 ? picture.height() + row.row : row.row;
+      const bool middle = row.column < 0;
+      const auto [first, last] = middle ? LitSpan(picture, y) : LitRunThrough(picture, y, row.column);
+      ASSERT_GE(first, 0) << qPrintable(name) << ": nothing drawn on row " << row.row << " at x = " << row.column;
+      EXPECT_LE(std::abs(first + last - (middle ? picture.width() - 1 : 2 * row.column)), 2)
           << qPrintable(name) << ": lit from x = " << first << " to " << last;
     }
   }
@@ -645,26 +756,35 @@ TEST(Assets, BulbsLightUpInPlace) {
   }
 }
 
-// The flip's sound is cut by the next one as soon as the launcher's ten frames (0.1 s) are
-// shown: its thwack must come in that time, louder than the springy rest of it.
+// A sound cut by the next one soon after it starts must make its point before the cut,
+// louder than the rest of it: the flip's thwack before the launcher's ten frames (0.1 s) are
+// shown, and so the seesaw's clack at its ten frames and the bell's ball's bonk, cut once it
+// has rolled a short way; the boing before the pole's frames (some 0.15 s) give way to the rattle.
 TEST(Assets, FlipperThwackComesBeforeTheCut) {
-  const Wav wav = SoundOf("bulb_flipper.wav");
-  ASSERT_TRUE(wav.error.isEmpty()) << qPrintable(wav.error);
-  ASSERT_EQ(wav.channels, 1);
-  const qsizetype cut = qsizetype(0.1 * wav.rate);
-  ASSERT_GT(wav.Frames(), cut);
-  const auto meanSquare = [&wav](qsizetype from, qsizetype to) {
-    double sum = 0;
-    for (qsizetype i = from; i < to; ++i) sum += std::pow(double(qint16(U16(wav.data, 2 * i))), 2);
-    return sum / double(to - from);
+  struct Cut {
+    const char* name;
+    double seconds;
   };
-  EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames()));
+  for (const Cut& c : {Cut{"bulb_flipper.wav", 0.1}, Cut{"bell_seesaw.wav", 0.1}, Cut{"bell_hit.wav", 0.1},
+                       Cut{"bumper_boing.wav", 0.15}}) {
+    const Wav wav = SoundOf(c.name);
+    ASSERT_TRUE(wav.error.isEmpty()) << c.name << ": " << qPrintable(wav.error);
+    ASSERT_EQ(wav.channels, 1) << c.name;
+    const qsizetype cut = qsizetype(c.seconds * wav.rate);
+    ASSERT_GT(wav.Frames(), cut) << c.name;
+    const auto meanSquare = [&wav](qsizetype from, qsizetype to) {
+      double sum = 0;
+      for (qsizetype i = from; i < to; ++i) sum += std::pow(double(qint16(U16(wav.data, 2 * i))), 2);
+      return sum / double(to - from);
+    };
+    EXPECT_GT(meanSquare(0, cut), meanSquare(cut, wav.Frames())) << c.name;
+  }
 }
 
 // A looped sound repeats without a click: the step from its last sample back to its first is
 // no larger than the largest step between neighbouring samples inside it.
 TEST(Assets, LoopedSoundsJoinWithoutAClick) {
-  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav"}) {
+  for (const char* name : {"racing_go.wav", "duck_spin1.wav", "duck_spin2.wav", "duck_spin3.wav", "ray_cruise.wav", "icecream_make.wav", "clown_water.wav", "popcorn_move.wav", "cans_ball.wav", "cans_dumptruck.wav", "cans_dumptruck_push.wav", "bal_jet.wav", "ray_shoot.wav", "bell_push.wav", "motor_go.wav", "bumper_fast.wav", "bumper_move.wav", "dolphin_move.wav", "roller_move.wav", "roller_scream.wav", "popcorn_power.wav", "popcorn_fasttalk.wav", "popcorn_add_butter.wav", "popcorn_music1.wav", "bell_proj.wav", "bell_away.wav"}) {
     const Wav wav = SoundOf(name);
     ASSERT_TRUE(wav.error.isEmpty()) << name << ": " << qPrintable(wav.error);
     ASSERT_EQ(wav.channels, 1) << name;
@@ -706,27 +826,46 @@ std::vector<double> MonoSamples(const Wav& wav) {
   return samples;
 }
 
-// The RMS level in dBFS of a sound's sounding part: its 50 ms windows whose own level is above
-// -45 dBFS.
-double SoundingLoudness(const std::vector<double>& samples, quint32 rate) {
-  const size_t window = size_t(std::lround(rate * 0.05));
-  double energy = 0;
-  size_t counted = 0;
-  for (size_t start = 0; start + window <= samples.size(); start += window) {
-    double sum = 0;
-    for (size_t i = start; i < start + window; ++i) sum += samples[i] * samples[i];
-    if (10 * std::log10(sum / double(window) + 1e-30) > -45) {
-      energy += sum;
-      counted += window;
-    }
-  }
-  return counted ? 10 * std::log10(energy / double(counted)) : -INFINITY;
+// The samples [first, last) of a sound from its first sample above -45 dBFS to its last one.
+struct SoundingPart {
+  size_t first = 0, last = 0;
+};
+
+SoundingPart FindSoundingPart(const std::vector<double>& samples) {
+  const double gate = std::pow(10.0, -45.0 / 20);
+  const auto above = [gate](double v) { return std::abs(v) > gate; };
+  const auto first = std::find_if(samples.begin(), samples.end(), above);
+  if (first == samples.end()) return {};
+  const auto last = std::find_if(samples.rbegin(), samples.rend(), above).base();
+  return {size_t(first - samples.begin()), size_t(last - samples.begin())};
 }
 
-double PeakLevel(const std::vector<double>& samples) {
-  double peak = 0;
-  for (double v : samples) peak = std::max(peak, std::abs(v));
-  return 20 * std::log10(peak + 1e-30);
+struct MeterRelease {
+  void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
+};
+using Meter = std::unique_ptr<ebur128_state, MeterRelease>;
+
+// The K-weighted loudness in LUFS (ITU-R BS.1770, as libebur128 measures it) of `part` of
+// the samples, in one window as long as the part.
+double Loudness(const std::vector<double>& samples, SoundingPart part, quint32 rate) {
+  if (part.first == part.last) return -INFINITY;
+  const unsigned long window = std::max(1UL, (unsigned long)((part.last - part.first) * 1000 / rate));
+  const Meter meter(ebur128_init(1, rate, EBUR128_MODE_M));
+  if (!meter || ebur128_set_max_window(meter.get(), window) == EBUR128_ERROR_NOMEM) return NAN;
+  ebur128_add_frames_double(meter.get(), samples.data() + part.first, part.last - part.first);
+  double loudness = NAN;
+  ebur128_loudness_window(meter.get(), window, &loudness);
+  return loudness;
+}
+
+// The highest level in dBTP of the wave rebuilt between the samples.
+double TruePeak(const std::vector<double>& samples, quint32 rate) {
+  const Meter meter(ebur128_init(1, rate, EBUR128_MODE_TRUE_PEAK));
+  if (!meter) return NAN;
+  ebur128_add_frames_double(meter.get(), samples.data(), samples.size());
+  double peak = NAN;
+  ebur128_true_peak(meter.get(), 0, &peak);
+  return 20 * std::log10(peak);
 }
 
 // What a small speaker plays: the sound through a fourth-order Butterworth high-pass at
@@ -752,14 +891,15 @@ std::vector<double> AboveSmallSpeakersCutOff(std::vector<double> samples, quint3
 
 }  // namespace
 
-// Every sound plays at one loudness, so that no phrase is lost after a fanfare and no effect
-// clips over the music: -16 dBFS RMS over its sounding part (within 3 dB) and peaks at most
-// -3 dBFS. An effect keeps its weight where small speakers play (above 250 Hz): no more than
-// 4 dB of it lies below. Every WAV entry of the manifest is checked but the exact silences.
+// Every sound plays at one loudness as ears hear it, so that no phrase is lost after a
+// fanfare and no effect clips over the music: -16 LUFS within 1 LU over its sounding part, its
+// true peak at most -2 dBTP. An effect keeps its weight where small speakers play (above
+// 250 Hz): no more than 4 LU of it lies below. Every WAV entry of the manifest is checked but
+// the exact silences.
 TEST(Assets, EverySoundIsAtTheParksOneLoudness) {
   struct Rule {
     const char* kind;
-    double mostLostBelow250Hz;  // dB; a voice's low fundamental is not what carries it
+    double mostLostBelow250Hz;  // LU; a voice's low fundamental is not what carries it
   };
   const Rule rules[] = {{"voice", INFINITY}, {"sfx", 4}, {"mix", 4}};
   int checked = 0;
@@ -770,13 +910,20 @@ TEST(Assets, EverySoundIsAtTheParksOneLoudness) {
     SCOPED_TRACE(QString("manifest line %1: %2").arg(entry.line).arg(entry.name).toStdString());
     const Wav wav = SoundOf(entry.name);
     ASSERT_TRUE(wav.error.isEmpty()) << qPrintable(wav.error);
-    const std::vector<double> samples = MonoSamples(wav);
-    const double loudness = SoundingLoudness(samples, wav.rate);
-    EXPECT_NEAR(loudness, -16, 3) << "dBFS RMS over the sounding part";
-    EXPECT_LE(PeakLevel(samples), -3) << "dBFS peak";
-    EXPECT_LE(loudness - SoundingLoudness(AboveSmallSpeakersCutOff(samples, wav.rate), wav.rate),
+    // A loop is heard over and over: it is measured as it plays, three times in a row, the
+    // wave across its joins included.
+    std::vector<double> samples = MonoSamples(wav);
+    if (entry.recipe.contains("loop=")) {
+      const std::vector<double> once = samples;
+      for (int copy = 1; copy < 3; ++copy) samples.insert(samples.end(), once.begin(), once.end());
+    }
+    const SoundingPart part = FindSoundingPart(samples);
+    const double loudness = Loudness(samples, part, wav.rate);
+    EXPECT_NEAR(loudness, -16, 1) << "LUFS over the sounding part";
+    EXPECT_LE(TruePeak(samples, wav.rate), -2) << "dBTP";
+    EXPECT_LE(loudness - Loudness(AboveSmallSpeakersCutOff(samples, wav.rate), part, wav.rate),
               rule->mostLostBelow250Hz)
-        << "dB lost through a small speaker";
+        << "LU lost through a small speaker";
     ++checked;
   }
   EXPECT_GT(checked, 0);
@@ -834,6 +981,20 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // balloon is at most 150 px tall (its drawing starts 8 px down).
       {"bal_balloon_(green|purple|red)(_burst)?\\.jpg", {266, 150}, {341, 253}},
       {"bal_dart_(green|purple|red)\\.jpg", {266, 105}, {341, 208}},
+      // The popcorn machine: the cart (and the jar of its height) stands 10 px from the top, above
+      // the exit hint at mid-height (its rows from 283 at 600, 367 at 768); a row of three bags at
+      // least 110 px wide (the popcorn's least width) stands left of it with 90 px of gaps, and the
+      // jar rests over a bag at the bottom edge, 30 px above it and below the hint. The popcorn
+      // hides in the cart and the butter lands in the bag.
+      {"popcorn_new_machine\\.jpg|popcorn_butter_jar\\.jpg", {359, 272}, {583, 356}},
+      {"popcorn_falling\\.jpg", {254, 272}, {254, 356}},
+      {"popcorn_bag_(filled_)?(blue|red|green)\\.jpg", {193, 192}, {267, 276}},
+      {"popcorn_butter\\.jpg", {121, 192}, {195, 276}},
+      // Ring the bell: the bell hangs centred on x = 100 within the top third of the screen; the
+      // seesaw stands on the bottom edge within the bottom quarter, below the ball's fall from
+      // the ledge at half height.
+      {"bell_bell\\.jpg", {200, 200}, {200, 256}},
+      {"com_seesaw([1-9]|10)\\.jpg", {400, 150}, {400, 192}},
       // Ray guns: rows 0.3 of the height apart; the gun at the left edge, its bolt 20 px below its
       // top; the rocket at half the width and the planet at the right edge, 30 px above the
       // gun, share the other half; the rocket flies 30 px below the planet's top, inside it.
@@ -857,6 +1018,23 @@ TEST(Assets, PicturesFitTheirScenesOnBothScreens) {
       // turn on a 200-px circle round (0.66 W, H / 2), so a car stays on the screen.
       {"ferris_button_(forward|backward|f_and_b)\\.jpg", {324, 192}, {471, 247}},
       {"ferris_car[1-6]\\.jpg", {72, 100}, {148, 184}},
+      // Bumper cars: cars centred on lanes at 0.17, 0.5 and 0.83 of the height, poles at both
+      // ends standing on the line under the student's car. At 800 x 600 the first lane's other
+      // car and right pole stay below the exit hint's 34 rows (with 100-px cars the pole is at
+      // most 102 + 50 - 34 px tall); the widths leave room for the meeting and the back-off
+      // (BumperCarsMeetRingToRingAndCushion checks the sum).
+      {"bumper_car_(green|purple|pink|blue|red|yellow)\\.jpg", {322, 136}, {434, 194}},
+      {"bumper_pole_(left|right)([1-9]|10)\\.jpg", {190, 118}, {302, 147}},
+      // Dolphins: columns 0.35 of the width apart, the third at 0.9; a box no wider than a fifth of
+      // the width, its fish 75 px left of it reaching no further than the right edge. The pool
+      // lies along the bottom edge, low enough to leave the throw room (see DolphinMeetsItsBall).
+      {"dolphin_box[1-3]\\.jpg", {160, 128}, {204, 128}},
+      {"dolphin_fish[1-3]\\.jpg", {225, 200}, {286, 200}},
+      {"dolphin_fake_water\\.jpg", {2560, 120}, {2560, 120}},
+      // Roller coaster: rows 0.31 of the height apart, each a loop and the track under it; the
+      // car starts 5 px from the left edge, clear of the loop in the middle.
+      {"roller_pipe\\.jpg", {560, 180}, {790, 232}},
+      {"roller_car[1-3]\\.jpg", {200, 150}, {200, 202}},
   };
   const std::vector<Entry> entries = Manifest();
   for (const Room& room : rooms) {
@@ -908,9 +1086,11 @@ TEST(Assets, PicturesThatHideBehindAnotherFitInsideIt) {
 
 // Water gun and clown: the gun hangs 43 px below the head's top, the jet starts at the gun's
 // right edge 21 px below its top and runs 30 px into the head, 14 px high, shown from its left
-// end and never stretched (its box is never wider than 2048 px). So each gun ends above the row
-// line and is lit down its right edge over the jet's rows, and in every frame of every head the
-// open mouth reaches the left edge on those rows, 64 to 77 px below the head's top.
+// end and never stretched (its box is never wider than 2048 px), its right end's corners cut
+// off in black. So each gun ends above the row line and is lit down its right edge over the
+// jet's rows, and in every frame of every head the jet goes into the open mouth: dark where the
+// jet lies over it and a few pixels beyond its end (its black corners and edge rows leave no
+// mark there), 64 to 77 px below the head's top, with the lips at the left edge above and below.
 TEST(Assets, ClownsJetRunsFromTheMuzzleIntoTheMouth) {
   const QImage jet = PictureOf("clown_water.jpg"), head = PictureOf("clown_head_purple1.jpg");
   ASSERT_FALSE(jet.isNull() || head.isNull());
@@ -923,13 +1103,15 @@ TEST(Assets, ClownsJetRunsFromTheMuzzleIntoTheMouth) {
     for (int row = 21; row < 21 + 14; ++row)  // the nozzle's rounded corners may leave a few pixels dark
       EXPECT_GE(LitSpan(gun, row).second, gun.width() - 5) << colour << ": no muzzle at the right edge on row " << row;
   }
+  const QRect mouth(0, 64, 30 + 4, 14);
   for (const char* colour : {"purple", "yellow", "red"})
     for (const QString& name : Series(QString("clown_head_%1").arg(colour), 9)) {
       const QImage frame = PictureOf(name);
       ASSERT_FALSE(frame.isNull()) << qPrintable(name);
-      for (int row = 64; row < 64 + 14; ++row) {
+      EXPECT_TRUE(DarkIn(frame, mouth)) << qPrintable(name) << ": the mouth is not dark where the jet goes in";
+      for (const int row : {mouth.top() - 7, mouth.top() - 5, mouth.bottom() + 5, mouth.bottom() + 7}) {
         const int first = LitSpan(frame, row).first;
-        EXPECT_TRUE(first >= 0 && first <= 6) << qPrintable(name) << ": row " << row << " is lit from x = " << first;
+        EXPECT_TRUE(first >= 0 && first <= 3) << qPrintable(name) << ": row " << row << " is lit from x = " << first;
       }
     }
 }
@@ -950,6 +1132,11 @@ TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
                          Row{"bal_balloon_green.jpg", "bal_balloon_green_burst.jpg"},
                          Row{"bal_balloon_purple.jpg", "bal_balloon_purple_burst.jpg"},
                          Row{"bal_balloon_red.jpg", "bal_balloon_red_burst.jpg"},
+                         Row{"popcorn_bag_blue.jpg", "popcorn_bag_filled_blue.jpg"},
+                         Row{"popcorn_bag_blue.jpg", "popcorn_bag_red.jpg"},
+                         Row{"popcorn_bag_red.jpg", "popcorn_bag_filled_red.jpg"},
+                         Row{"popcorn_bag_blue.jpg", "popcorn_bag_green.jpg"},
+                         Row{"popcorn_bag_green.jpg", "popcorn_bag_filled_green.jpg"},
                          Row{"ray_rocket_red1.jpg", "ray_rocket_red3.jpg"}, Row{"ray_rocket_blue1.jpg", "ray_rocket_blue3.jpg"},
                          Row{"ray_rocket_green1.jpg", "ray_rocket_green3.jpg"}, Row{"bowl_ball.jpg", "bowl_ball_motion.jpg"},
                          Row{"motor_pipes.jpg", "motor_pipes_broken.jpg"},
@@ -958,7 +1145,10 @@ TEST(Assets, PicturesSwappedInPlaceKeepTheirSize) {
                          Row{"motor_cycle3.jpg", "motor_cycle3B.jpg", Keeps::Width},
                          Row{"motor_cycle1.jpg", "motor_cycle_reverse1.jpg", Keeps::Height},
                          Row{"motor_cycle2.jpg", "motor_cycle_reverse2.jpg", Keeps::Height},
-                         Row{"motor_cycle3.jpg", "motor_cycle_reverse3.jpg", Keeps::Height}}) {
+                         Row{"motor_cycle3.jpg", "motor_cycle_reverse3.jpg", Keeps::Height},
+                         Row{"bell_ball_yellow.jpg", "bell_ball_yellow_motion.jpg"},
+                         Row{"bell_ball_blue.jpg", "bell_ball_blue_motion.jpg"},
+                         Row{"bell_ball_red.jpg", "bell_ball_red_motion.jpg"}}) {
     const QSize first = PictureOf(row.first).size();
     ASSERT_FALSE(first.isEmpty()) << row.first;
     const QSize swapped = PictureOf(row.swapped).size();
@@ -992,12 +1182,82 @@ TEST(Assets, CansBallMeetsTheCansTheFloorAndTheBlade) {
   EXPECT_GE(LitSpan(dozer, dozer.height() - ball.height() / 2).second, dozer.width() - 3) << "no blade at the ball";
 }
 
+// Dolphins: the pool runs along the whole bottom edge of a screen up to 2560 px wide. A fish
+// waits 80 px above the water under its string and leaps until its top meets the string's
+// bottom: box and string with their 2 px gaps end above 280 px at 800 x 600, clear of the exit
+// hint at mid-height, and above the waiting fish on either screen. The ball sits in its box 5 px
+// in from the left, no wider than the box less those 5 px, its bottom a pixel below the box's;
+// the fish's snout comes up under the ball's middle, 80 px plus half a ball from the fish's left
+// edge, and the string's rope hangs there from the ball to the ring on its bottom edge. The
+// splash rises out of the water from the throw's 100th step until 1.5 times its height, so it
+// is taller than 100 * 2 / 3 px, and it is gone before the thrown ball is.
+TEST(Assets, DolphinMeetsItsBall) {
+  const QImage water = PictureOf("dolphin_fake_water.jpg"), splash = PictureOf("dolphin_splash.jpg");
+  ASSERT_FALSE(water.isNull() || splash.isNull());
+  EXPECT_GE(water.width(), 2560);
+  for (int i = 1; i <= 3; ++i) {
+    const QImage box = PictureOf(QString("dolphin_box%1.jpg").arg(i));
+    const QImage string = PictureOf(QString("dolphin_string%1.jpg").arg(i));
+    const QImage ball = PictureOf(QString("dolphin_ball%1.jpg").arg(i));
+    const QImage fish = PictureOf(QString("dolphin_fish%1.jpg").arg(i));
+    ASSERT_FALSE(box.isNull() || string.isNull() || ball.isNull() || fish.isNull()) << i;
+    EXPECT_LE(1 + box.height() + 1 + string.height(), 280) << i << ": no room to leap under the exit hint";
+    EXPECT_LE(ball.width(), box.width() - 5) << i;
+    EXPECT_LE(ball.height(), box.height() + 2) << i;
+    const int middle = ball.width() / 2;
+    for (const Screen& screen : Screens) {
+      const int waterTop = screen.height - water.height();
+      EXPECT_LT(1 + box.height() + 1 + string.height(), waterTop - 80) << i << ": no leap at " << screen.height;
+      EXPECT_LE(1.5 * splash.height(), waterTop - 100 - ball.height()) << "the splash outlasts the throw";
+    }
+    const auto [snoutFirst, snoutLast] = LitSpan(fish, 4);
+    ASSERT_GE(snoutFirst, 0) << i << ": no snout at the top";
+    EXPECT_LE(std::abs((snoutFirst + snoutLast) / 2 - (80 + middle)), 6) << i << ": the snout misses the ball";
+    for (const int row : {0, string.height() / 2, string.height() - 1}) {
+      const auto [first, last] = LitSpan(string, row);
+      EXPECT_TRUE(first >= 0 && first <= 5 + middle && last >= 5 + middle) << i << ": no rope or ring on row " << row;
+    }
+  }
+  EXPECT_GT(1.5 * splash.height(), 100) << "the splash never rises out of the water";
+  EXPECT_EQ(splash.width(), PictureOf("dolphin_ball1.jpg").width());
+}
+
+// Roller coaster: the car rides in 3 px below the loop's top and hides behind it, so the loop is
+// at least as wide as the car and 30 px taller; its even width leaves no gap at the right track,
+// which starts at its right edge. Loop and track fit the 0.31 of the height between rows at
+// 800 x 600. The loop's mouth takes its left edge down to the left track, 3 px plus a car below
+// its top, and its right edge from the car's height above its bottom. The tracks are long
+// enough for a screen of 2560 px, and each car stands on its wheels on its bottom row.
+TEST(Assets, CoasterCarHidesInItsLoop) {
+  const QImage pipe = PictureOf("roller_pipe.jpg"), track = PictureOf("roller_track_thin.jpg");
+  ASSERT_FALSE(pipe.isNull() || track.isNull());
+  EXPECT_EQ(pipe.width() % 2, 0);
+  EXPECT_LE(pipe.height() + track.height(), int(0.31 * 600));
+  EXPECT_GE(track.width(), (2560 - pipe.width()) / 2);
+  EXPECT_GE(LitSpan(track, 0).first, 0) << "the rail is not on the track's top row";
+  const QImage columns = pipe.transformed(QTransform().rotate(90)).mirrored(true, false);  // row k: column k
+  const auto litRows = [&columns](int column) { return LitSpan(columns, column); };
+  for (int i = 1; i <= 3; ++i) {
+    const QImage car = PictureOf(QString("roller_car%1.jpg").arg(i));
+    ASSERT_FALSE(car.isNull()) << i;
+    EXPECT_LE(car.width(), pipe.width()) << i;
+    EXPECT_GE(pipe.height() - car.height(), 30) << i;
+    EXPECT_GE(LitSpan(car, car.height() - 1).first, 0) << i << ": no wheels on the bottom row";
+    const auto [leftTop, leftBottom] = litRows(0);
+    EXPECT_LE(leftTop, 3) << "the left mouth does not reach the top";
+    EXPECT_GE(leftBottom, 3 + car.height() - 1) << i << ": the left mouth ends above the car's track";
+    const auto [rightTop, rightBottom] = litRows(pipe.width() - 1);
+    EXPECT_LE(rightTop, pipe.height() - car.height() - 1) << i << ": the right mouth is lower than the car";
+    EXPECT_GE(rightBottom, pipe.height() - 2) << "the right mouth does not reach the track";
+  }
+}
+
 // Hit the balloon: the dart flies 45 px below its balloon's top until its right edge meets the
 // balloon's left edge. So the dart fits in the balloon's height below those 45 px, its point is
 // at its right edge on its middle row, and every balloon's body reaches its left edge round the
-// row where the point arrives. The prize board stands with its bottom level with the balloon's,
-// so it fits above that in the first row; and the first balloon, 10 px from the right edge,
-// keeps dark what the exit hint covers at 800 x 600.
+// row where the point arrives, and so does its burst, which the dart meets as it stops. The
+// prize board stands with its bottom level with the balloon's, so it fits above that in the
+// first row.
 TEST(Assets, DartMeetsItsBalloon) {
   const QImage board = PictureOf("prizes.jpg");
   ASSERT_FALSE(board.isNull());
@@ -1008,17 +1268,53 @@ TEST(Assets, DartMeetsItsBalloon) {
     EXPECT_LE(dart.height() + 45, balloon.height()) << colour;
     EXPECT_GE(LitSpan(dart, dart.height() / 2).second, dart.width() - 2) << colour << ": no point at the right edge";
     const int arrival = 45 + dart.height() / 2;
-    for (int row = arrival - 5; row <= arrival + 5; ++row) {
-      const int first = LitSpan(balloon, row).first;
-      EXPECT_TRUE(first >= 0 && first <= 6) << colour << ": row " << row << " is lit from x = " << first;
-    }
+    const QString burst = QString("bal_balloon_%1_burst.jpg").arg(colour);
+    for (const auto& [met, what] : {std::pair{balloon, "balloon"}, std::pair{PictureOf(burst), "burst"}})
+      for (int row = arrival - 5; row <= arrival + 5; ++row) {
+        const int first = LitSpan(met, row).first;
+        EXPECT_TRUE(first >= 0 && first <= 6) << colour << " " << what << ": row " << row << " is lit from x = " << first;
+      }
     for (const Screen& screen : Screens) {
       const double centre = std::nearbyint(0.17 * screen.height);
       EXPECT_GE(centre + balloon.height() / 2.0 - board.height(), 0) << colour << ": the board is cut at the top at "
                                                                      << screen.width << " x " << screen.height;
     }
-    const QPoint at(800 - balloon.width() - 10, int(std::nearbyint(0.17 * 600) - balloon.height() / 2.0));
-    EXPECT_TRUE(DarkIn(balloon, ExitHintAt800x600.translated(-at) & balloon.rect())) << colour << ": under the exit hint";
+  }
+}
+
+// The popcorn machine, on both screens: the cart stands 20 px from the right edge, 10 px from the
+// top, its chute the popcorn's width less 55 px from its left, where the popcorn's middle is; the
+// popcorn waits inside it and reaches into a bag standing under it on the bottom edge, within its
+// width, the bag still on the screen; the row of three bags stays left of the cart, and the cart
+// above the exit hint at mid-height. The jar has the cart's height, or a strip would show at the
+// swaps, hides the butter under its spout (72 px plus half the butter's width from its left) and
+// stays on the screen; it rests 30 px above the bag, below the hint; the butter ends inside the
+// bag.
+TEST(Assets, PopcornFallsIntoTheBagUnderTheChute) {
+  const QImage machine = PictureOf("popcorn_new_machine.jpg"), jar = PictureOf("popcorn_butter_jar.jpg");
+  const QImage popcorn = PictureOf("popcorn_falling.jpg"), butter = PictureOf("popcorn_butter.jpg");
+  const QImage bag = PictureOf("popcorn_bag_blue.jpg");
+  ASSERT_FALSE(machine.isNull() || jar.isNull() || popcorn.isNull() || butter.isNull() || bag.isNull());
+  EXPECT_EQ(machine.width() / 2, popcorn.width() - 55) << "the chute is not over the popcorn";
+  EXPECT_EQ(jar.width() / 2, 72 + butter.width() / 2) << "the spout is not over the butter";
+  EXPECT_EQ(jar.height(), machine.height());
+  EXPECT_GE(popcorn.width() / 2 - 55, 0) << "the popcorn shows left of the cart";
+  EXPECT_LE(popcorn.width() * 3 / 2 - 55, machine.width()) << "the popcorn shows right of the cart";
+  EXPECT_GE(popcorn.height(), 61) << "the popcorn stops short of the bag";
+  EXPECT_LE(popcorn.height(), machine.height()) << "the popcorn shows below the cart";
+  EXPECT_LE(popcorn.width(), bag.width()) << "the popcorn falls beside the bag";
+  EXPECT_LE(popcorn.width() / 2 + bag.width(), machine.width() + 75) << "the bag leaves the screen";
+  EXPECT_GE(jar.width(), 72 + butter.width()) << "the butter shows beside the jar";
+  EXPECT_LE(jar.width(), machine.width() + 20) << "the jar leaves the screen";
+  EXPECT_LE(72 + butter.width(), popcorn.width() / 2 - 55 + bag.width()) << "the butter lands beside the bag";
+  EXPECT_LE(butter.height(), std::min(jar.height(), bag.height()));
+  for (const Screen& screen : Screens) {
+    SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
+    const QRect hint = ExitHintAt800x600.translated(screen.width - 800, (screen.height - ExitHintAt800x600.height()) / 2);
+    const int machineLeft = screen.width - machine.width() - 20;
+    EXPECT_LT(10 + machine.height(), hint.top()) << "the cart at rest covers the exit hint";
+    EXPECT_LT(10 + 3 * bag.width() + 80, machineLeft) << "bag 3 reaches the cart";
+    EXPECT_GT(screen.height - bag.height() - 30 - jar.height(), hint.bottom()) << "the jar at rest covers the exit hint";
   }
 }
 
@@ -1093,5 +1389,97 @@ TEST(Assets, MotorcycleClearsThePipes) {
     EXPECT_LE(std::abs(LitSpan(wheelie, wheelie.height() - 1).first - LitSpan(bike, bike.height() - 1).first), 3)
         << n << ": the rear tyre moved";
     EXPECT_LE(LitSpan(reverse, reverse.height() - 15).first, 4) << n << ": no front wheel at the left edge";
+  }
+}
+
+// Bumper cars: the cars of a lane drive until they meet ring to ring, and are knocked until a
+// ring meets a pole's cushion; the poles and the student's car stand on one lane line. So all
+// six cars are the same even height (centred on the lane, an odd one would leave a half pixel
+// at the line), lit to their left and right edges over the lower rows where rings and cushions
+// meet, and on their bottom rows; each pole at rest (frames 1 and 10) has its cushion lit at
+// its inner edge on those rows and its foot on its bottom row. Two cars and two poles leave
+// 60 px of the width for the meeting and the back-off, and at 800 x 600 the first lane's other
+// car and right pole stay below the exit hint.
+TEST(Assets, BumperCarsMeetRingToRingAndCushion) {
+  const QStringList cars{"bumper_car_green.jpg", "bumper_car_purple.jpg", "bumper_car_pink.jpg",
+                         "bumper_car_blue.jpg",  "bumper_car_red.jpg",    "bumper_car_yellow.jpg"};
+  const QImage first = PictureOf(cars.front());
+  ASSERT_FALSE(first.isNull());
+  const int height = first.height();
+  EXPECT_EQ(height % 2, 0) << "an odd height";
+  const int contactRows[] = {height * 4 / 5, height * 17 / 20};  // from the car's top
+  for (const QString& name : cars) {
+    const QImage car = PictureOf(name);
+    ASSERT_FALSE(car.isNull()) << qPrintable(name);
+    EXPECT_EQ(car.height(), height) << qPrintable(name);
+    for (const int row : contactRows) {
+      const auto [left, right] = LitSpan(car, row);
+      EXPECT_TRUE(left >= 0 && left <= 2 && right >= car.width() - 3)
+          << qPrintable(name) << ": row " << row << " is lit from x = " << left << " to " << right;
+    }
+    EXPECT_GE(LitSpan(car, height - 1).first, 0) << qPrintable(name) << ": not on the lane line";
+    for (const Screen& screen : Screens) {
+      for (const char* side : {"left", "right"}) {
+        const QImage pole = PictureOf(QString("bumper_pole_") + side + "1.jpg");
+        ASSERT_FALSE(pole.isNull()) << side;
+        EXPECT_LE(2 * (car.width() + pole.width()) + 60, screen.width) << qPrintable(name) << " at " << screen.width;
+      }
+    }
+  }
+  const QImage rightPole = PictureOf("bumper_pole_right1.jpg");
+  const double laneOne = std::nearbyint(0.17 * 600);
+  EXPECT_GE(laneOne - height / 2.0, ExitHintAt800x600.bottom() + 1) << "the other car under the exit hint";
+  EXPECT_GE(laneOne + height / 2.0 - rightPole.height(), ExitHintAt800x600.bottom() + 1) << "the pole under the exit hint";
+  for (const char* side : {"left", "right"})
+    for (const int frame : {1, 10}) {
+      const QString name = QString("bumper_pole_%1%2.jpg").arg(side).arg(frame);
+      const QImage pole = PictureOf(name);
+      ASSERT_FALSE(pole.isNull()) << qPrintable(name);
+      for (const int row : contactRows) {
+        const auto [left, right] = LitSpan(pole, pole.height() - height + row);
+        const bool atInnerEdge = QString(side) == "left" ? right >= pole.width() - 3 : left >= 0 && left <= 2;
+        EXPECT_TRUE(atInnerEdge) << qPrintable(name) << ": car row " << row << " is lit from x = " << left << " to " << right;
+      }
+      EXPECT_GE(LitSpan(pole, pole.height() - 1).first, 0) << qPrintable(name) << ": not on the lane line";
+    }
+}
+
+// Ring the bell: one tower on the line x = 100. The puck rests on the seesaw, whose left edge
+// lies 30 px right of the bell's, so the puck is no wider than the bell less 60 px, and its pad
+// on the seesaw (drawn at x 30) is where the puck's middle rests, half the bell's width less 30
+// px in. Ball i stands i ball widths and 8 px each right of the seesaw's right end, the third
+// one's right edge left of the exit hint; all three fit side by side on the ledge under them,
+// and the row stands above the ledge, whose bottom is at half height; the puck has room to fly
+// between the seesaw and the bell. The balls are lit at their right edges on their middle rows,
+// where the pusher meets them, and on their bottom rows, where they land. The pusher comes in
+// centred on a ball resting on the ledge: its height is even and no more than the ball's (and
+// the bowling ball's, whose pusher it is too), so that it clears the ledge, and its rod leaves
+// the screen from ball 1's right edge even at 1920 px.
+TEST(Assets, BellTowerPartsMeet) {
+  const QImage bell = PictureOf("bell_bell.jpg"), seesaw = PictureOf("com_seesaw1.jpg");
+  const QImage puck = PictureOf("bell_projectile.jpg"), ledge = PictureOf("bell_ledge.jpg");
+  const QImage pusher = PictureOf("bell_pusher.jpg");
+  ASSERT_FALSE(bell.isNull() || seesaw.isNull() || puck.isNull() || ledge.isNull() || pusher.isNull());
+  EXPECT_LE(puck.width(), bell.width() - 60);
+  EXPECT_EQ(bell.width() / 2 - 30, 30) << "the seesaw's puck pad is not under the puck";
+  const double seesawRight = 100 - bell.width() / 2.0 + 30 + seesaw.width();
+  for (const char* colour : {"yellow", "blue", "red"}) {
+    const QImage ball = PictureOf(QString("bell_ball_%1.jpg").arg(colour));
+    ASSERT_FALSE(ball.isNull()) << colour;
+    EXPECT_EQ(ball.size(), PictureOf("bell_ball_yellow.jpg").size()) << colour;
+    EXPECT_GE(LitSpan(ball, ball.height() / 2).second, ball.width() - 2) << colour << ": the right edge";
+    EXPECT_GE(LitSpan(ball, ball.height() - 1).first, 0) << colour << ": the bottom row";
+    EXPECT_LT(seesawRight + 3.5 * ball.width() + 24, ExitHintAt800x600.left()) << colour;
+    EXPECT_GE(ledge.width(), 3 * ball.width() + 16) << colour;
+    for (const Screen& screen : Screens) {
+      EXPECT_LE(8 + ball.height(), screen.height / 2.0 - ledge.height()) << colour << " at " << screen.height;
+      EXPECT_LT(10 + bell.height(), screen.height - seesaw.height() - puck.height()) << "at " << screen.height;
+    }
+    EXPECT_LE(pusher.height(), ball.height()) << colour;
+    EXPECT_GE(pusher.width(), 1920 - (2 * ball.width() + 8 + seesawRight - ball.width() / 2.0)) << colour;
+  }
+  EXPECT_EQ(pusher.height() % 2, 0);
+  if (const QImage bowlingBall = PictureOf("bowl_ball.jpg"); !bowlingBall.isNull()) {
+    EXPECT_LE(pusher.height(), bowlingBall.height()) << "the pusher is taller than the bowling ball";
   }
 }

@@ -1,17 +1,26 @@
 // The three column scenes that throw something upwards: the Shooting Gallery, the Ice Cream
-// Machine and Light the Bulbs.
+// Machine and Light the Bulbs. The tables of a pick's sounds and pace take other scenes too.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 
+#include "activities/animation_frame.h"
+#include "activities/balloon.h"
 #include "activities/bowling.h"
-#include "activities/ice_cream.h"
-#include "activities/light_bulbs.h"
-#include "activities/ray_guns.h"
+#include "activities/bumper_cars.h"
+#include "activities/cans.h"
+#include "activities/car_wash.h"
+#include "activities/clown.h"
+#include "activities/dolphins.h"
 #include "activities/ferris_wheel.h"
 #include "activities/ice_cream.h"
 #include "activities/light_bulbs.h"
 #include "activities/motorcycle.h"
+#include "activities/popcorn.h"
+#include "activities/ray_guns.h"
+#include "activities/ring_the_bell.h"
+#include "activities/roller_coaster.h"
 #include "activities/shooting_gallery.h"
 #include "settings/globvars.h"
 #include "stage/form_animation.h"
@@ -28,6 +37,32 @@ struct Scene {
   const char* name;
   void (*setup)(FormAnimation&);
 };
+
+// A sound as the effect journal records it.
+struct Played {
+  QString name, mode;
+  bool blocking;
+  bool operator==(const Played&) const = default;
+};
+
+void PrintTo(const Played& p, std::ostream* out) {
+  *out << p.name.toStdString() << " " << p.mode.toStdString() << (p.blocking ? " blocking" : "");
+}
+
+// Motion steps in a row with the same delay factor.
+struct DelayRun {
+  double factor;
+  int steps;
+  bool operator==(const DelayRun&) const = default;
+};
+
+void PrintTo(const DelayRun& run, std::ostream* out) { *out << run.factor << " x " << run.steps; }
+
+// An animation that takes the object's number by reference, called with a copy of it.
+template <auto animate>
+void ByValue(FormAnimation& form, int16_t i) {
+  animate(form, i);
+}
 
 }  // namespace
 
@@ -71,11 +106,6 @@ TEST_F(ColumnActivities, ColumnsAndBarsFollowTheField) {
 // stop sound between them is left out. A wrong mode changes the timing and what a missing file
 // does.
 TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
-  struct Played {
-    QString name, mode;
-    bool blocking;
-    bool operator==(const Played&) const = default;
-  };
   struct Case {
     Scene scene;
     void (*animate)(FormAnimation&, int16_t);
@@ -97,6 +127,11 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateBulb,
        {Once("bulb_flipper.wav"), Once("bulb_boing.wav"), Wait("bulb_electric.wav"), Wait("zemi_silence_half_sec"),
         Once("bulb_flipper.wav")}},
+      {{"popcorn", SetupPopcorn},
+       AnimatePopcorn,
+       {Loop("popcorn_power.wav"), Loop("popcorn_fasttalk.wav"), Loop("popcorn_power.wav"),
+        Loop("popcorn_add_butter.wav"), Loop("popcorn_music1.wav"), Once("popcorn_music2.wav"),
+        Loop("popcorn_music1.wav")}},
       // the blast is a blocking play given the loop mode: it plays once
       {{"ray guns", SetupRayGun},
        AnimateRayGun,
@@ -109,6 +144,37 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        AnimateMotorcycle,
        {Wait("motor_rev.wav"), Loop("motor_go.wav"), Loop("motor_go.wav"), Wait("motor_shatter.wav")}},
       {{"ferris wheel", SetupFerrisWheel}, AnimateFerrisWheel, {Once("ferris_spin.wav")}},
+      {{"clown", SetupClown},
+       AnimateClown,
+       {Loop("clown_water.wav"), Wait("clown_pop.wav"), Wait("clown_won.wav"), Loop("popcorn_move.wav"),
+        Once("clown_prize.wav"), Loop("popcorn_move.wav")}},
+      {{"cans", SetupCans},
+       ByValue<AnimateCans>,
+       {Loop("cans_ball.wav"), Once("cans_hit.wav"), Loop("cans_dumptruck.wav"), Loop("cans_dumptruck_push.wav"),
+        Once("cans_prize.wav"), Once("cans_prize_machine.wav")}},
+      {{"balloon", SetupBalloon},
+       ByValue<AnimateBalloon>,
+       {Loop("bal_jet.wav"), Wait("bal_balloon_pop.wav"), Wait("zemi_silence_half_sec"), Once("bal_prize.wav"),
+        Once("clown_prize.wav"), Once("bal_prize.wav")}},
+      {{"bumper cars", SetupBumperCar},
+       AnimateBumperCar,
+       {Once("bumper_start.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),
+        Wait("bumper_rev.wav"), Loop("bumper_move.wav"), Once("bumper_collide.wav"), Once("bumper_boing.wav"),
+        Wait("bumper_glass.wav"), Wait("bumper_rev_more.wav"), Loop("bumper_fast.wav"), Once("bumper_collide.wav"),
+        Once("bumper_boing.wav"), Wait("bumper_glass.wav")}},
+      {{"dolphins", SetupDolphin},
+       AnimateDolphin,
+       {Once("dolphin_up.wav"), Wait("dolphin_grab.wav"), Loop("dolphin_move.wav"), Wait("dolphin_down.wav"),
+        Wait("dolphin_noise_short.wav"), Once("dolphin_boing.wav"), Once("dolphin_boing.wav"),
+        Once("dolphin_boing.wav"), Once("dolphin_final_boing.wav"), Loop("ray_cruise.wav"), Wait("dolphin_down.wav")}},
+      {{"roller coaster", SetupRollerCoaster},
+       AnimateRollerCoaster,
+       {Loop("roller_move.wav"), Loop("roller_scream.wav"), Loop("roller_move.wav"), Wait("roller_brake.wav")}},
+      {{"bell", SetupBell},
+       ByValue<AnimateBell>,
+       {Once("bell_drop.wav"), Loop("bell_push.wav"), Once("bell_hit.wav"), Once("bell_fall.wav"), Once("bell_seesaw.wav"),
+        Loop("bell_proj.wav"), Wait("bell_ring.wav"), Loop("bell_proj.wav"), Once("bell_seesaw.wav"),
+        Loop("bell_away.wav"), Loop("bell_push.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);
@@ -120,6 +186,8 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
     };
     Globvars::ActivatedCount = 0;
     c.animate(*form, 2);
+    // An animation that counts the object after its last pump is done when it returns.
+    if (soundsWhenDone == 0 && Globvars::ActivatedCount == 1) soundsWhenDone = Sound::EffectJournal().size();
     std::vector<Played> played;
     for (const auto& record : Sound::EffectJournal()) {
       if (record.name != "com_stop.wav") played.push_back({record.name, record.mode, record.blocking});
@@ -133,6 +201,57 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
     }
     atPump = {};
   }
+}
+
+// The pace of each phase of a pick: the delay factors of object 1 of three, as runs of equal
+// factors with their lengths in steps (on the 1024 x 768 screen, with the shipped pictures).
+// At speed 0 a wrong factor shows nowhere else.
+TEST_F(ColumnActivities, APickDelaysEachPhaseByItsFactor) {
+  struct Case {
+    Scene scene;
+    void (*animate)(FormAnimation&, int16_t);
+    std::vector<DelayRun> runs;
+  };
+  const Case cases[] = {
+      // the cart in, the prize out, the cart away
+      {{"clown", SetupClown}, AnimateClown, {{3, 181}, {1, 503}, {3, 180}}},
+      // the shot up, the drop back into the gun
+      {{"gallery", SetupDuck}, ByValue<AnimateDuck>, {{1, 458}, {2, 458}}},
+      // the roll, the ball dropping to the floor, the bulldozer and the cart
+      {{"cans", SetupCans}, ByValue<AnimateCans>, {{1, 761}, {0.25, 64}, {1, 2771}}},
+      {{"ray guns", SetupRayGun}, AnimateRayGun, {{1, 1022}}},
+      {{"bowling", SetupBowling}, AnimateBowling, {{1, 1884}}},
+      // the dart's flight, the board in and out
+      {{"balloon", SetupBalloon}, ByValue<AnimateBalloon>, {{1, 787}, {2, 1367}}},
+      {{"motorcycle", SetupMotorcycle}, AnimateMotorcycle, {{1, 1806}}},
+      // the cone up, the filling, the cone down
+      {{"ice cream", SetupIceCream}, AnimateIceCream, {{1, 385}, {5, 60}, {1, 325}}},
+      {{"ferris wheel", SetupFerrisWheel}, AnimateFerrisWheel, {{3, 2160}}},
+      {{"bulbs", SetupBulb}, AnimateBulb, {{1, 385}}},
+      {{"car wash", SetupCarWash}, AnimateCarWash, {{1, 801}}},
+      // the leap, the pull, the lift and the three bounces, the throw, the fall
+      {{"dolphins", SetupDolphin}, AnimateDolphin, {{1, 337}, {0.5, 530}, {1, 64 + 480}, {1.0 / 6, 494}, {0.5, 558}}},
+      // to the loop and into it, off the screen and back to the loop, home
+      {{"roller coaster", SetupRollerCoaster}, AnimateRollerCoaster, {{3, 407}, {1, 612 + 612}, {3, 407}}},
+      // the cars meet, back off, and crash again into the poles
+      {{"bumper cars", SetupBumperCar}, AnimateBumperCar, {{1, 281}, {3, 30}, {1, 892}}},
+      // the bag to the chute and the jar to the bag, the butter, the jar away, the bag home
+      {{"popcorn", SetupPopcorn}, AnimatePopcorn, {{1, 2838}, {2, 70}, {0.1, 628}, {1, 1519}}},
+      {{"bell", SetupBell}, ByValue<AnimateBell>, {{1, 3887}}},
+  };
+  std::vector<DelayRun> runs;
+  activity::SetDelayObserver([&runs](double factor) {
+    if (runs.empty() || runs.back().factor != factor) runs.push_back({factor, 0});
+    ++runs.back().steps;
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene.name);
+    LayOut(c.scene.setup);
+    runs.clear();
+    c.animate(*form, 1);
+    EXPECT_EQ(runs, c.runs);
+  }
+  activity::SetDelayObserver({});
 }
 
 // A 60-pixel gun stands with its top at 678 on a 768-pixel screen; a target 80 pixels high

@@ -103,15 +103,7 @@ namespace {
 class SkippingTheWheel : public testing::Test {
  protected:
   void SetUp() override {
-    Globvars::CurrentStudent = "Skipper";
-    Options::AccessMethod = Options::CauseAndEffect;
-    Options::FieldChoice = 1;
-    Options::AnimationSpeed = 0;
-    Options::MusicOption = Options::Off;
-    Options::AnnounceOption = Options::Off;
-    Options::PromptOption = Options::Off;
-    Options::StartActivity = 13;
-    for (int k = 1; k <= 16; ++k) Options::ActivityEnabled[k] = k == 13 ? 1 : 0;
+    PlanVisit("Skipper", Options::CauseAndEffect, 1, {13}, false, false);
     activity::SetPickObserver([this] {
       FormAnimation& form = *LoadedFormAnimation();
       strokesAfterThePick = form.DrawnStrokes();

@@ -147,15 +147,7 @@ namespace {
 class LeavingTheMotorcycle : public testing::Test {
  protected:
   void SetUp() override {
-    Globvars::CurrentStudent = "Leaver";
-    Options::AccessMethod = Options::CauseAndEffect;
-    Options::FieldChoice = 1;
-    Options::AnimationSpeed = 0;
-    Options::MusicOption = Options::Off;
-    Options::AnnounceOption = Options::On;
-    Options::PromptOption = Options::Off;
-    Options::StartActivity = 10;
-    for (int k = 1; k <= 16; ++k) Options::ActivityEnabled[k] = k == 10 ? 1 : 0;
+    PlanVisit("Leaver", Options::CauseAndEffect, 1, {10});
     activity::SetPickObserver([this] {
       FormAnimation& form = *LoadedFormAnimation();
       bikeHome = form.PicRocket[1]->Geometry().topLeft() == QPointF(3, form.PicBase[1]->Top() - form.PicRocket[1]->Height());

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <cmath>
 #include <functional>
 
 #include "activities/choice_cycle.h"
 #include "platform/files.h"
 #include <array>
-#include <functional>
 
-#include "activities/choice_cycle.h"
 #include "activities/wheel.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
@@ -30,6 +29,7 @@ using PictureCheck = std::function<void(FormAnimation& form, int field)>;
 
 struct TourStop {
   int activity;
+  QString introduction;   // the announcer's, when the activity starts
   ChoiceControl control;  // what the student clicks
   QString closingPhrase;
   PictureCheck picturesAtTheEnd;  // where the pictures stand when the activity is over
@@ -236,6 +236,39 @@ void CheckBulbs(FormAnimation& form, int field) {
   }
 }
 
+// Each bag home at its place in its empty box, filled and marked, its filled copy one filled
+// bag's height from the top behind it; the cart back at Top 2, the popcorn hidden in it.
+void CheckPopcorn(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  float left = 10;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* bag = form.PicProjectile[i];
+    PictureBox* copy = form.PicScenery2[i];
+    if (i > field) {
+      EXPECT_FALSE(bag->isVisible() || copy->isVisible()) << "bag " << i;
+      continue;
+    }
+    const QSize empty = QImage(platform::ProgramPath(Globvars::ProjectilePicture[i])).size();
+    EXPECT_EQ(bag->Geometry(), QRectF(QPointF(left, 5), empty)) << "bag " << i;
+    EXPECT_TRUE(Shows(bag, Globvars::SecondMedia[i])) << "bag " << i << " is filled";
+    ExpectMarked(bag, "bag", i);
+    EXPECT_TRUE(copy->isVisible()) << "copy " << i;
+    EXPECT_TRUE(Shows(copy, Globvars::SecondMedia[i])) << "copy " << i;
+    EXPECT_EQ(copy->Geometry().topLeft(), QPointF(left, copy->Height())) << "copy " << i;
+    const QObjectList& stacking = form.children();
+    EXPECT_LT(stacking.indexOf(copy), stacking.indexOf(bag)) << "copy " << i << " is behind its bag";
+    if (i >= 2) {
+      EXPECT_EQ(form.PicDivide[i]->Geometry(), QRectF(left - 20, 1, 6, empty.height())) << "bar " << i;
+    }
+    left += empty.width() + 40;
+  }
+  PictureBox* machine = form.PicTarget[1];
+  EXPECT_EQ(machine->Geometry().topLeft(), QPointF(W - machine->Width() - 20, 2));
+  EXPECT_TRUE(Shows(machine, "popcorn_new_machine.jpg"));
+  EXPECT_FALSE(form.PicRocket[1]->isVisible());
+  EXPECT_TRUE(Shows(form.PicRocket[1], "popcorn_falling.jpg"));
+}
+
 void CheckMotorcycle(FormAnimation& form, int field) {
   for (int i = 1; i <= field; ++i) {
     PictureBox* line = form.PicDivide[i];
@@ -288,18 +321,129 @@ void CheckFerris(FormAnimation& form, int field) {
   }
 }
 
+// The pole pictures' own size, which the boxes keep through the frame series.
+QSize PictureSize(const QString& name) { return QImageReader(platform::ProgramPath(name)).size(); }
+
+// The frame around a car, where the animation left it.
+void ExpectFramedAround(PictureBox* frame, PictureBox* car, int i) {
+  EXPECT_EQ(frame->Geometry(), car->Geometry().adjusted(-3, -3, 3, 3)) << "frame around car " << i;
+}
+
+void CheckBumperCars(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* own = form.PicRocket[i];
+    PictureBox* other = form.PicTarget[i];
+    PictureBox* leftPole = form.PicScenery1[i];
+    PictureBox* rightPole = form.PicScenery2[i];
+    PictureBox* line = form.PicDivide[i];
+    ExpectMarked(own, "car", i);
+    EXPECT_EQ(own->Left(), leftPole->Width() + 10) << "car " << i;
+    EXPECT_EQ(own->Top(), Globvars::RowY[i] - own->Height() / 2) << "car " << i;
+    const float otherStart = W - rightPole->Width() - other->Width() - 3;
+    const float gap = otherStart - (leftPole->Width() + 3 + own->Width());
+    EXPECT_EQ(other->Left(), otherStart - std::ceil(gap / 2) + 30) << "other car " << i;
+    EXPECT_TRUE(Shows(leftPole, "bumper_pole_left10.jpg")) << i;
+    EXPECT_TRUE(Shows(rightPole, "bumper_pole_right10.jpg")) << i;
+    EXPECT_EQ(leftPole->Geometry().size(), QSizeF(PictureSize("bumper_pole_left1.jpg"))) << i;
+    EXPECT_EQ(rightPole->Geometry().size(), QSizeF(PictureSize("bumper_pole_right1.jpg"))) << i;
+    EXPECT_EQ(line->Geometry(), QRectF(1, own->Top() + own->Height(), W, 3)) << "line " << i;
+    if (form.PicTouchScan[i]->isVisible()) ExpectFramedAround(form.PicTouchScan[i], own, i);
+  }
+  if (form.PicScan->isVisible()) ExpectFramedAround(form.PicScan, form.PicRocket[Globvars::ScanPos], Globvars::ScanPos);
+}
+
+// The dolphins' balls hang 100 px above the water, their strings pulled down under them, and
+// each fish is back under its ball, or, in simple cause and effect, where its dive left it.
+void CheckDolphins(FormAnimation& form, int field) {
+  PictureBox* water = form.PicBase[1];
+  EXPECT_TRUE(water->isVisible());
+  EXPECT_EQ(water->Left(), 0);
+  EXPECT_EQ(water->Top(), Globvars::ScreenHeightPx - water->Height());
+  const float hanging = water->Top() - 100;
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* box = form.PicScenery1[i];
+    PictureBox* ball = form.PicTarget[i];
+    PictureBox* string = form.PicProjectile[i];
+    PictureBox* fish = form.PicRocket[i];
+    EXPECT_FALSE(form.PicScenery2[i]->isVisible()) << "splash " << i;
+    if (i > field) {
+      EXPECT_FALSE(box->isVisible() || ball->isVisible() || string->isVisible() || fish->isVisible()) << i;
+      continue;
+    }
+    EXPECT_EQ(box->Geometry().topLeft(), QPointF(Globvars::ColumnX[i] - box->Width() / 2, 1)) << "box " << i;
+    EXPECT_EQ(ball->Geometry().topLeft(), QPointF(box->Left() + 5, hanging)) << "ball " << i;
+    EXPECT_EQ(string->Geometry().topLeft(), QPointF(box->Left(), hanging + ball->Height())) << "string " << i;
+    ExpectMarked(fish, "fish", i);
+    const bool dived = Options::AccessMethod == Options::CauseAndEffect;
+    const float fishTop = dived ? 2 * hanging - ball->Height() : water->Top() - 80;
+    EXPECT_EQ(fish->Geometry().topLeft(), QPointF(ball->Left() - 80, fishTop)) << "fish " << i;
+  }
+}
+
+// Each coaster car is home at the left edge, marked, its loop and tracks where they were.
+void CheckRollerCoaster(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx;
+  for (int i = 1; i <= field; ++i) {
+    PictureBox* pipe = form.PicTarget[i];
+    PictureBox* car = form.PicRocket[i];
+    EXPECT_EQ(pipe->Geometry().topLeft(), QPointF((W - pipe->Width()) / 2, Globvars::RowY[i])) << "loop " << i;
+    EXPECT_EQ(car->Geometry().topLeft(), QPointF(5, pipe->Top() + 3)) << "car " << i;
+    ExpectMarked(car, "car", i);
+    PictureBox* left = form.PicScenery1[i];
+    PictureBox* right = form.PicScenery2[i];
+    EXPECT_EQ(left->Geometry(), QRectF(1, car->Top() + car->Height(), pipe->Left() - 1, left->Height())) << i;
+    EXPECT_EQ(right->Geometry(), QRectF(pipe->Left() + pipe->Width(), pipe->Top() + pipe->Height(),
+                                        W - pipe->Left() + pipe->Width() + 1, right->Height()))
+        << i;
+  }
+}
+
+void CheckBell(FormAnimation& form, int field) {
+  const float W = Globvars::ScreenWidthPx, H = Globvars::ScreenHeightPx;
+  PictureBox* bell = form.PicTarget[1];
+  PictureBox* seesaw = form.PicBase[1];
+  PictureBox* puck = form.PicProjectile[1];
+  PictureBox* pole = form.PicDivide[1];
+  PictureBox* ledge = form.PicScenery1[1];
+  const float seesawRight = seesaw->Left() + seesaw->Width();
+  for (int i = 1; i <= 3; ++i) {
+    PictureBox* ball = form.PicRocket[i];
+    if (i > field) {
+      EXPECT_FALSE(ball->HasPicture()) << "ball " << i;
+      continue;
+    }
+    ExpectMarked(ball, "ball", i);
+    EXPECT_TRUE(Shows(ball, Globvars::RocketPicture[i])) << i;
+    EXPECT_EQ(ball->Left(), (ball->Width() + 8) * i + seesawRight - ball->Width() / 2) << i;
+    EXPECT_EQ(ball->Top(), 8) << i;
+  }
+  EXPECT_EQ(bell->Geometry().topLeft(), QPointF(100 - bell->Width() / 2, 10));
+  EXPECT_EQ(pole->Geometry(), QRectF(100, 10, 3, H));
+  EXPECT_TRUE(Shows(seesaw, "com_seesaw1.jpg"));
+  EXPECT_EQ(seesaw->Geometry().topLeft(), QPointF(bell->Left() + 30, H - seesaw->Height()));
+  EXPECT_EQ(puck->Geometry().topLeft(), QPointF(100 - puck->Width() / 2, seesaw->Top() - puck->Height()));
+  EXPECT_EQ(ledge->Geometry().topLeft(), QPointF(form.PicRocket[1]->Left(), H / 2 - ledge->Height()));
+  EXPECT_EQ(form.PicScenery2[1]->Left(), W) << "the pusher";
+}
+
 const TourStop Tour[] = {
-    {1, ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
-    {2, ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
-    {3, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
-    {5, ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
-    {8, ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
-    {9, ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
-    {10, ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
-    {12, ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
-    {13, ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
-    {14, ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
-    {16, ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
+    {1, "barker_clown.wav", ChoiceControl::Base, "barker_enjoy_prize.wav", CheckClown},
+    {2, "barker_duck.wav", ChoiceControl::Base, "barker_way_to_go.wav", CheckDuck},
+    {3, "barker_cans.wav", ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckCans},
+    {4, "barker_popcorn.wav", ChoiceControl::Projectile, "barker_that_was_great.wav", CheckPopcorn},
+    {5, "barker_raygun.wav", ChoiceControl::Base, "barker_good_job.wav", CheckRayGuns},
+    {6, "barker_dolphin.wav", ChoiceControl::Rocket, "barker_that_was_great.wav", CheckDolphins},
+    {7, "barker_bumper_cars.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckBumperCars},
+    {8, "barker_bowling.wav", ChoiceControl::Rocket, "barker_good_job.wav", CheckBowling},
+    {9, "barker_balloons.wav", ChoiceControl::Rocket, "barker_enjoy_prize.wav", CheckBalloon},
+    {10, "barker_motorcycle.wav", ChoiceControl::Rocket, "barker_that_was_great.wav", CheckMotorcycle},
+    {11, "barker_bell.wav", ChoiceControl::Rocket, "barker_good_job.wav", CheckBell},
+    {12, "barker_icecream.wav", ChoiceControl::Base, "barker_that_was_great.wav", CheckIceCream},
+    {13, "barker_ferris_wheel.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckFerris},
+    {14, "barker_bulbs.wav", ChoiceControl::Base, "barker_way_to_go.wav", CheckBulbs},
+    {15, "barker_roller_coaster.wav", ChoiceControl::Rocket, "barker_that_was_fun.wav", CheckRollerCoaster},
+    {16, "barker_car_wash.wav", ChoiceControl::Rocket, "barker_way_to_go.wav", CheckCarWash},
 };
 
 struct Visit {
@@ -395,6 +539,14 @@ bool Played(const QString& name) {
   return false;
 }
 
+// The announcer's first phrase of the visit: the activity's introduction.
+QString FirstAnnouncement() {
+  for (const auto& record : Sound::EffectJournal()) {
+    if (record.name.startsWith("barker_")) return record.name;
+  }
+  return {};
+}
+
 }  // namespace
 
 TEST_P(ParkTour, EveryObjectIsPlayedAndCounted) {
@@ -408,6 +560,7 @@ TEST_P(ParkTour, EveryObjectIsPlayedAndCounted) {
   EXPECT_EQ(rounds, 2);
   EXPECT_TRUE(allDone);
   EXPECT_EQ(activatedAtTheEnd, visit.field);
+  EXPECT_EQ(FirstAnnouncement().toStdString(), stop.introduction.toStdString());
   EXPECT_TRUE(Played("barker_tada1.wav"));
   EXPECT_TRUE(Played(stop.closingPhrase));
   for (const auto& record : Sound::EffectJournal()) EXPECT_TRUE(record.found) << record.name.toStdString() << " is missing";

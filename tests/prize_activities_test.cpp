@@ -8,8 +8,9 @@
 
 #include "activities/balloon.h"
 #include "activities/bowling.h"
-#include "activities/choice_cycle.h"
+#include "activities/bumper_cars.h"
 #include "activities/cans.h"
+#include "activities/choice_cycle.h"
 #include "activities/clown.h"
 #include "activities/ray_guns.h"
 #include "platform/clock.h"
@@ -44,6 +45,7 @@ const Scene Balloon{"balloon", SetupBalloon, [](FormAnimation& form) {
                     }};
 const Scene RayGuns{"ray guns", SetupRayGun, [](FormAnimation& form) { AnimateRayGun(form, 1); }};
 const Scene Bowling{"bowling", SetupBowling, [](FormAnimation& form) { AnimateBowling(form, 1); }};
+const Scene BumperCars{"bumper cars", SetupBumperCar, [](FormAnimation& form) { AnimateBumperCar(form, 1); }};
 
 // How a sliding picture moved: where it was when it appeared, the leftmost it stood at a pump
 // while shown, and whether it was behind another picture when it appeared.
@@ -72,8 +74,8 @@ class SlideWatch : public QObject {
 
 }  // namespace
 
-// The row lines (clown, cans), row centres (balloon) and row tops (ray guns) on a 768-pixel
-// screen.
+// The row lines (clown, cans), row centres (balloon, bumper cars, bowling) and row tops (ray
+// guns) on a 768-pixel screen.
 TEST_F(PrizeActivities, RowsFollowTheField) {
   struct Case {
     Scene scene;
@@ -85,6 +87,7 @@ TEST_F(PrizeActivities, RowsFollowTheField) {
       {Balloon, {131, 384, 637}, {192, 576}, {384}},
       {RayGuns, {77, 307, 538}, {115, 461}, {307}},  // the guns' tops
       {Bowling, {131, 384, 637}, {192, 538}, {384}},  // the lower of two lanes at 0.7
+      {BumperCars, {131, 384, 637}, {192, 576}, {384}},
   };
   for (const Case& c : cases) {
     for (const auto& rows : {c.three, c.two, c.one}) {
@@ -254,15 +257,7 @@ namespace {
 class LeavingTheBalloon : public testing::Test {
  protected:
   void SetUp() override {
-    Globvars::CurrentStudent = "Leaver";
-    Options::AccessMethod = Options::CauseAndEffect;
-    Options::FieldChoice = 1;
-    Options::AnimationSpeed = 0;
-    Options::MusicOption = Options::On;
-    Options::AnnounceOption = Options::On;
-    Options::PromptOption = Options::Off;
-    Options::StartActivity = 9;
-    for (int k = 1; k <= 16; ++k) Options::ActivityEnabled[k] = k == 9 || k == 16 ? 1 : 0;
+    PlanVisit("Leaver", Options::CauseAndEffect, 1, {9, 16}, true);
     activity::SetPickObserver([this] {
       FormAnimation& form = *LoadedFormAnimation();
       dartLeft = form.PicRocket[1]->Left();

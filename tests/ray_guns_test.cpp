@@ -86,16 +86,8 @@ namespace {
 class RayGunFraming : public testing::Test {
  protected:
   void SetUp() override {
-    Globvars::CurrentStudent = "Framer";
-    Options::AccessMethod = Options::StepScanning;
-    Options::FieldChoice = 3;
-    Options::AnimationSpeed = 0;
-    Options::MusicOption = Options::Off;
-    Options::AnnounceOption = Options::Off;
-    Options::PromptOption = Options::Off;
+    PlanVisit("Framer", Options::StepScanning, 3, {5}, false, false);
     Options::SoundFxOption = 1;
-    Options::StartActivity = 5;
-    for (int k = 1; k <= 16; ++k) Options::ActivityEnabled[k] = k == 5 ? 1 : 0;
   }
 
   ParkHarness park;

@@ -9,6 +9,7 @@ park_packages=(
   libsdl2-mixer-dev timgm6mb-soundfont
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
+  libebur128-dev   # the assets test measures the sounds' loudness with it
   xvfb xauth libxtst-dev
 )
 

@@ -18,6 +18,11 @@ std::function<void(double)>& DelayObserver() {
   return observer;
 }
 
+std::function<void(double)>& BusyWaitStandIn() {
+  static std::function<void(double)> wait;
+  return wait;
+}
+
 void ShowFittedAround(PictureBox* frame, QRectF around) {
   FitFrame(frame, around);
   frame->show();
@@ -80,10 +85,17 @@ QPoint StartOf(const PictureBox* mover) {
 
 void AnimationDelay(double factor) {
   if (DelayObserver()) DelayObserver()(factor);
-  KillTime(static_cast<double>(Options::AnimationSpeed) * factor);
+  const double passes = static_cast<double>(Options::AnimationSpeed) * factor;
+  if (BusyWaitStandIn()) {
+    BusyWaitStandIn()(passes);
+  } else {
+    KillTime(passes);
+  }
 }
 
 void SetDelayObserver(std::function<void(double)> observer) { DelayObserver() = std::move(observer); }
+
+void SetBusyWait(std::function<void(double)> wait) { BusyWaitStandIn() = std::move(wait); }
 
 void MotionStep(FormAnimation& form, double factor) {
   form.ShowPlaced();

@@ -56,6 +56,10 @@ void AnimationDelay(double factor);
 // function removes the observer.
 void SetDelayObserver(std::function<void(double factor)> observer);
 
+// Tests stand in for the busy-wait to see the count of passes each delay hands it, without
+// waiting that long; an empty function puts the busy-wait back.
+void SetBusyWait(std::function<void(double passes)> wait);
+
 // One step of a motion: what the step moved is painted, then the busy-wait, then one pump.
 void MotionStep(FormAnimation& form, double factor = 1);
 

@@ -148,13 +148,20 @@ void FormMain::CreateRoster(QWidget* frameMain) {
   connect(ListLogon, &QListWidget::currentItemChanged, this, &FormMain::ListLogon_Click);
 
   FrameAddStudent = Frame(frameLogon, "Add a Student", QColor(128, 0, 0), Qt::white, 4815, 75, 4575, 1260);
-  // One line up to the text box, as the arrow points at it.
+  // One line up to the text box, as the arrow points at it; the rest of the sentence wraps on
+  // the lines under it, in the same font and at the font's own line spacing, so that the
+  // three lines read as one paragraph at every screen size.
   QLabel* askName = Label(FrameAddStudent, "Enter the student's name here ====>", 120, 360, 2760, 270);
   askName->setWordWrap(false);
   askName->setFont(Arial(8));
+  askName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   TextAddLogon = new QLineEdit(FrameAddStudent);
   PlaceInTwips(TextAddLogon, 2880, 255, 1605, 390);
-  Label(FrameAddStudent, "and then click the \"Add a Student\" button.", 120, 555, 2565, 360);
+  QLabel* thenClick = Label(FrameAddStudent, "and then click the \"Add a Student\" button.", 120, 555, 2565, 360);
+  thenClick->setFont(Arial(8));
+  thenClick->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const int pitch = thenClick->fontMetrics().lineSpacing();
+  thenClick->setGeometry(askName->x(), askName->y() + pitch, thenClick->width(), 2 * pitch + 2);
   CmdButAddLogon = Button(FrameAddStudent, "Add a Student", 2925, 720, 1500, 450);
   connect(CmdButAddLogon, &QPushButton::clicked, this, &FormMain::CmdButAddLogon_Click);
 

@@ -44,11 +44,11 @@ bool Open() {
   }
   // One effect channel: starting an effect cuts the one that plays.
   Mix_AllocateChannels(1);
-  // The music sits under the effects: at full volume the loudest song peaks at -3.3 dBFS as
-  // FluidSynth plays it, as loud as the effects; at 40 of 128 it peaks at -13.4 dBFS, so an
-  // effect (-3 dBFS at most, -2.6 after resampling) over it stays below full scale, and the
-  // phrases are 6 dB louder than the music.
-  constexpr int MusicVolume = 40;
+  // The music sits under the effects: at full volume the loudest song plays at -12.8 LUFS
+  // with true peaks at -3.3 dBTP as FluidSynth renders it, louder than the effects; at 36 of
+  // 128 it plays at -23.8 LUFS, peaking at -14.3 dBTP, so the effects and phrases (-16 LUFS,
+  // -2 dBTP at most) stand 7.8 LU above it and an effect over it stays below full scale.
+  constexpr int MusicVolume = 36;
   Mix_VolumeMusic(MusicVolume);
   platform::SetBeforeEndProgram(CloseAudioDevice);
   return true;

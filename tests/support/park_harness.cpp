@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "activities/choice_cycle.h"
 #include "activities/wheel.h"
 #include "platform/clock.h"
+#include "settings/globvars.h"
+#include "settings/options.h"
 #include "platform/pump.h"
 #include "stage/form_animation.h"
 #include "support/media_files.h"
@@ -178,6 +181,19 @@ ParkHarness::~ParkHarness() {
 FormAnimation& ParkHarness::Form() {
   form_ = &LoadFormAnimation();
   return *form_;
+}
+
+void PlanVisit(const QString& student, int16_t method, int16_t field, std::initializer_list<int> activities,
+               bool music, bool announcer) {
+  Globvars::CurrentStudent = student;
+  Options::AccessMethod = method;
+  Options::FieldChoice = field;
+  Options::AnimationSpeed = 0;
+  Options::MusicOption = music ? Options::On : Options::Off;
+  Options::AnnounceOption = announcer ? Options::On : Options::Off;
+  Options::PromptOption = Options::Off;
+  Options::StartActivity = static_cast<int16_t>(*activities.begin());
+  for (int k = 1; k <= 16; ++k) Options::ActivityEnabled[k] = std::find(activities.begin(), activities.end(), k) != activities.end();
 }
 
 bool ParkHarness::RunPark() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 
 #include "support/program_folder.h"
 
@@ -96,6 +97,12 @@ class ParkHarness {
  private:
   QPointer<FormAnimation> form_;
 };
+
+// The options of a scripted visit: the student, the access method and the field of choices,
+// the activities switched on (the visit starts at the first), animations at full speed and no
+// prompts; the music and the announcer as given.
+void PlanVisit(const QString& student, int16_t method, int16_t field, std::initializer_list<int> activities,
+               bool music = false, bool announcer = true);
 
 // Shows the play window on the screen without starting its park, for tests of its parts.
 void ShowStageWithoutPark(FormAnimation* form);

@@ -11,6 +11,7 @@ media_packages=(
   qt6-base-dev qt6-svg-dev   # the painter, JPEG and PNG writers, the SVG renderer
   fontconfig fonts-dejavu-core fonts-cherrybomb fonts-sil-andika   # the lettering
   sox                        # effects, shaping and mixing
+  pkg-config libebur128-dev  # loudness as heard (ITU-R BS.1770) and true peaks
   festival festvox-us-slt-hts   # the announcer's voice
 )
 # npm comes with Debian's own nodejs package; a nodejs from elsewhere brings its own.

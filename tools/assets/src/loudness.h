@@ -1,22 +1,31 @@
-// One loudness for every sound of the park: voices, effects, fanfares and loops all measure
-// -16 dBFS RMS over their sounding part, with peaks at most -3 dBFS, so that no phrase is
-// drowned by the fanfare before it and an effect over the music never clips.
+// One loudness for every sound of the park, as ears hear it: voices, effects, fanfares and
+// loops all measure -16 LUFS (K-weighted, ITU-R BS.1770, measured by libebur128) over their
+// sounding part, with true peaks at most -2 dBTP, so that no phrase is drowned by the fanfare
+// before it and an effect over the music never clips, not even as the player rebuilds the
+// wave between the samples.
 #pragma once
 
 #include <vector>
 
 namespace media {
 
-constexpr double TargetLoudness = -16;  // dBFS RMS over the sounding part
-constexpr double PeakCeiling = -3;      // dBFS
-constexpr double SoundingGate = -45;    // dBFS: the 50 ms windows above it are the sounding part
+constexpr double TargetLoudness = -16;  // LUFS over the sounding part
+constexpr double PeakCeiling = -2;      // dBTP
+constexpr double SoundingGate = -45;    // dBFS: the sounding part runs from the first sample above it to the last
 
-// The RMS level in dBFS (a full-scale square wave is 0) of the 50 ms windows of `samples`
-// (full scale is 1) whose own level is above SoundingGate; -inf when none is.
+// The K-weighted loudness in LUFS of `samples` (full scale is 1) over their sounding part;
+// -inf when they have none.
 double SoundingLoudness(const std::vector<float>& samples, int rate);
 
-// Brings the sound to TargetLoudness, its peaks held at PeakCeiling by a look-ahead limiter
-// where its crest is too high for both; a sound with no sounding part stays as it is.
+// The true peak of `samples` in dBTP: the highest level of the wave rebuilt between them.
+double TruePeak(const std::vector<float>& samples, int rate);
+
+// Brings the sound to TargetLoudness, its true peaks held under PeakCeiling by a look-ahead
+// limiter where its crest is too high for both; a sound with no sounding part stays as it is.
 void NormaliseLoudness(std::vector<float>& samples, int rate);
+
+// Brings a sound that repeats to TargetLoudness as NormaliseLoudness does, levelled as it
+// plays over and over, so that it still joins itself without a seam.
+void NormaliseLoop(std::vector<float>& samples, int rate);
 
 }  // namespace media

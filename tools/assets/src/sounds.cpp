@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
@@ -92,19 +93,22 @@ void WriteWav16Mono(const QString& path, const QByteArray& samples) {
     throw MediaError("cannot write " + path.toStdString());
 }
 
-// Brings the 16-bit mono sound at `path` to the park's one loudness (see loudness.h).
-void NormaliseFile(const QString& path) {
+// Sets the level of the 16-bit mono sound at `path` with `level` (see loudness.h).
+void LevelFile(const QString& path, void (*level)(std::vector<float>&, int)) {
   const WavData wav = ReadWav(path);
   const auto* in = reinterpret_cast<const qint16*>(wav.samples.constData());
   std::vector<float> samples(size_t(wav.samples.size() / 2));
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = float(qFromLittleEndian(in[i])) / 32768.0f;
-  NormaliseLoudness(samples, SampleRate);
+  level(samples, SampleRate);
   QByteArray bytes(qsizetype(samples.size() * 2), '\0');
   auto* out = reinterpret_cast<qint16*>(bytes.data());
   for (size_t i = 0; i < samples.size(); ++i)
     out[i] = qToLittleEndian(qint16(std::lround(std::clamp(samples[i] * 32768.0f, -32768.0f, 32767.0f))));
   WriteWav16Mono(path, bytes);
 }
+
+// Brings the sound at `path` to the park's one loudness.
+void NormaliseFile(const QString& path) { LevelFile(path, NormaliseLoudness); }
 
 const QStringList OutFormat{"-r", QString::number(SampleRate), "-c", "1", "-b", "16"};
 
@@ -292,12 +296,15 @@ void WriteSfx(const Entry& entry, const Context& context) {
   a << "norm" << "-1";  // no clipping on the way; NormaliseFile sets the level
   Run("sox", a);
   for (const QString& part : parts) QFile::remove(part);
-  NormaliseFile(context.outDir.filePath(entry.name));
   if (end.contains("loop")) {
     bool ok = false;
     const double loop = end["loop"].toDouble(&ok);
     if (!ok || loop <= 0) throw MediaError(entry.name.toStdString() + ": loop=SECONDS");
+    // the piece is levelled on its own: the whole's attack and end would weigh in its loudness
     CutLoop(context.outDir.filePath(entry.name), loop);
+    LevelFile(context.outDir.filePath(entry.name), NormaliseLoop);
+  } else {
+    NormaliseFile(context.outDir.filePath(entry.name));
   }
 }
 
@@ -354,7 +361,11 @@ void WriteMix(const Entry& entry, const Context& context) {
   Run("sox", QStringList{"-R", "-m"} + inputs + OutFormat +
                  QStringList{context.outDir.filePath(entry.name), "norm", "-1"});
   for (const QString& file : scratch) QFile::remove(file);
-  NormaliseFile(context.outDir.filePath(entry.name));
+  // layers that all repeat seamlessly make a mix that does
+  const bool loops = std::all_of(layers.begin(), layers.end(), [](const QString& layer) {
+    return SplitWords(layer).filter(QRegularExpression("^loop=")).size() == 1;
+  });
+  LevelFile(context.outDir.filePath(entry.name), loops ? NormaliseLoop : NormaliseLoudness);
 }
 
 // silence: SECONDS of digital silence, exactly round(SECONDS * 22050) frames of zeros.

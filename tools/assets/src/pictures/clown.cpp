@@ -126,15 +126,25 @@ void ClownNose(QPainter& p, QPointF centre, double r) {
   p.drawEllipse(QPointF(centre.x() - r * 0.35, centre.y() - r * 0.4), r * 0.28, r * 0.2);
 }
 
-// The mouth: red rubber lips round a dark open "O".
-void OpenMouth(QPainter& p, QPointF centre, double rx, double ry) {
-  p.setBrush(Shine(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), QColor("#e0182c")));
-  p.drawEllipse(centre, rx, ry);
-  QRadialGradient inside(centre + QPointF(0, ry * 0.25), ry * 0.75);
-  inside.setColorAt(0.0, QColor("#7a1020"));
-  inside.setColorAt(1.0, QColor("#2a0308"));
+// The mouth wide open at the picture's left edge, where the jet goes in: red rubber lips round a
+// dark opening `open` px tall that runs `deep` px either side of the mouth's middle `centre`
+// (past the left edge), kept so dark that the jet's rounded end and its edge rows, which end
+// inside it, leave no mark on the face.
+void OpenMouth(QPainter& p, QPointF centre, double deep, double open) {
+  const double lip = open * 0.42;
+  const QRectF hole(centre.x() - deep, centre.y() - open / 2, 2 * deep, open);
+  const QRectF lips = hole.adjusted(-lip, -lip, lip, lip);
+  QLinearGradient rubber(lips.topLeft(), lips.bottomLeft());
+  rubber.setColorAt(0.0, QColor("#ff6a78"));
+  rubber.setColorAt(0.35, QColor("#e8202e"));
+  rubber.setColorAt(1.0, QColor("#a80c1c"));
+  p.setBrush(rubber);
+  p.drawRoundedRect(lips, lips.height() / 2, lips.height() / 2);
+  QRadialGradient inside(QPointF(centre.x() + deep * 0.4, centre.y() + open * 0.15), deep);
+  inside.setColorAt(0.0, QColor("#160204"));
+  inside.setColorAt(1.0, QColor("#040001"));
   p.setBrush(inside);
-  p.drawEllipse(centre, rx * 0.7, ry * 0.68);
+  p.drawRoundedRect(hole, open / 2, open / 2);
 }
 
 // An eye looking left: a white oval with a dark rim, the pupil towards its left side, a glint,
@@ -205,16 +215,16 @@ void BalloonFace(QPainter& p, const QRectF& head, QPointF mouth, double swell, c
   cheek.setColorAt(1.0, QColor(255, 110, 130, 0));
   p.setBrush(cheek);
   p.drawEllipse(c + QPointF(-rx * 0.12, ry * 0.2), rx * 0.2, rx * 0.2);
-  QPainterPath smile(mouth + QPointF(rx * 0.18, ry * 0.2));
-  smile.quadTo(mouth + QPointF(rx * 0.5, ry * 0.34), mouth + QPointF(rx * 0.72, ry * 0.02));
+  QPainterPath smile(mouth + QPointF(rx * 0.6, ry * 0.15));
+  smile.quadTo(mouth + QPointF(rx * 0.95, ry * 0.3), mouth + QPointF(rx * 1.15, -ry * 0.05));
   p.setPen(QPen(QColor("#d8142a"), std::max(2.0, ry * 0.07), Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   p.drawPath(smile);
   p.setPen(Qt::NoPen);
   // the eyes, wider as the balloon swells
   const double wide = 1 + 0.3 * swell;
-  ClownEye(p, c + QPointF(-rx * 0.3, -ry * 0.42), rx * 0.085 * wide, ry * 0.15 * wide, ry * (0.05 + 0.1 * swell));
-  ClownEye(p, c + QPointF(rx * 0.08, -ry * 0.44), rx * 0.11 * wide, ry * 0.16 * wide, ry * (0.05 + 0.1 * swell));
+  ClownEye(p, c + QPointF(-rx * 0.16, -ry * 0.36), ry * 0.1 * wide, ry * 0.17 * wide, ry * (0.05 + 0.1 * swell));
+  ClownEye(p, c + QPointF(rx * 0.2, -ry * 0.38), ry * 0.12 * wide, ry * 0.18 * wide, ry * (0.05 + 0.1 * swell));
 }
 
 // What is left of a popped balloon that filled `head`: torn scraps of its rubber, some still
@@ -261,34 +271,36 @@ void PoppedBalloon(QPainter& p, const QRectF& head, double ruffTop, const QColor
 void ClownHead(QPainter& p, const Params& s, QSize size) {
   s.AllowOnly({"x", "y", "colour", "hair", "hat", "swell", "burst"}, "clownhead");
   const double w = size.width(), h = size.height();
-  const QPointF mouth(s.Number("x", w * 0.1), s.Number("y", h * 0.49));
+  const QPointF mouth(s.Number("x", w * 0.1), s.Number("y", h * 0.63));
   const double swell = std::clamp(s.Number("swell", 0), 0.0, 1.0);
   const bool burst = s.Number("burst", 0) != 0;
   const QColor colour = Colour(s.Text("colour", "#9b3fd6"));
   const QColor hair = Colour(s.Text("hair", "#ff8a1a")), hat = Colour(s.Text("hat", "#2f9bff"));
-  const double rx = w * (0.29 + 0.14 * swell), ry = h * (0.33 + 0.09 * swell);
-  const QRectF head(mouth.x() - w * 0.035, mouth.y() - h * (0.035 - 0.035 * swell) - ry, 2 * rx, 2 * ry);
-  const QPointF ruff(mouth.x() + w * 0.34, h - h * 0.12);
+  // the balloon grows round its middle, up and to the right of the mouth, which stays put
+  const double ry = h * (0.3 + 0.075 * swell), rx = ry * (1.02 + 0.08 * swell);
+  const QRectF head(mouth.x() - w * 0.035, mouth.y() - h * 0.125 - ry, 2 * rx, 2 * ry);
+  const QPointF ruff(mouth.x() + w * 0.32, h - h * 0.13);
+  const double mouthDeep = w * 0.18, mouthOpen = h * 0.17;
   p.save();
   p.setPen(Qt::NoPen);
-  Ruff(p, ruff, w * 0.34, h * 0.25, hat);
+  Ruff(p, ruff, w * 0.32, h * 0.27, hat);
   if (burst) {
-    PoppedBalloon(p, QRectF(mouth.x(), h * 0.06, w * 0.88, h * 0.6), ruff.y() - h * 0.1, colour);
+    PoppedBalloon(p, QRectF(mouth.x() + w * 0.1, h * 0.12, w * 0.78, h * 0.56), ruff.y() - h * 0.1, colour);
     Dice dice(3);  // the rubber torn off round the lips, which are left where they were
-    const QPainterPath scrap = Shred(mouth + QPointF(w * 0.06, h * 0.04), h * 0.11, dice);
+    const QPainterPath scrap = Shred(mouth + QPointF(w * 0.2, -h * 0.08), h * 0.13, dice);
     p.setBrush(Shine(scrap.boundingRect(), colour));
     p.drawPath(scrap);
-    OpenMouth(p, mouth, w * 0.09, h * 0.09);
-    ClownHat(p, ruff + QPointF(w * 0.22, -h * 0.1), 70, w * 0.2, h * 0.19, hat);
-    ClownNose(p, ruff + QPointF(-w * 0.12, -h * 0.09), w * 0.075);
+    OpenMouth(p, mouth, mouthDeep, mouthOpen);
+    ClownHat(p, ruff + QPointF(w * 0.22, -h * 0.1), 70, w * 0.2, h * 0.24, hat);
+    ClownNose(p, ruff + QPointF(-w * 0.1, -h * 0.1), w * 0.065);
   } else {
     ClownHair(p, head, hair);
     BalloonFace(p, head, mouth, swell, colour);
-    ClownNose(p, mouth + QPointF(w * 0.06, -h * 0.155), w * (0.07 + 0.01 * swell));
-    OpenMouth(p, mouth, w * 0.09, h * 0.09);
-    const double a = (55 - 13 * swell) * std::numbers::pi / 180;
+    ClownNose(p, mouth + QPointF(w * 0.08, -h * 0.26), w * (0.062 + 0.008 * swell));
+    OpenMouth(p, mouth, mouthDeep, mouthOpen);
+    const double a = (58 - 13 * swell) * std::numbers::pi / 180;
     const QPointF base = head.center() + QPointF(rx * std::cos(a), -ry * std::sin(a));
-    ClownHat(p, base, 35 + 13 * swell, w * 0.2, h * 0.19, hat);
+    ClownHat(p, base, 35 + 13 * swell, w * 0.19, h * 0.22, hat);
   }
   p.restore();
 }
@@ -335,7 +347,7 @@ void WaterGun(QPainter& p, const Params& s, QSize size) {
   p.setBrush(tip.darker(115));
   p.drawPath(trigger);
   // the nozzle at the right edge
-  const QRectF nozzle(at(0.88, my - bore * 0.55), at(1.0, my + bore * 0.55));
+  const QRectF nozzle(at(0.88, my - bore * 0.7), at(1.0, my + bore * 0.7));
   p.setBrush(Shaded(tip, nozzle, 140, 150));
   p.drawRoundedRect(nozzle, bore * 0.3, bore * 0.3);
   p.drawRoundedRect(QRectF(at(0.86, my - bore * 0.8), at(0.9, my + bore * 0.8)), 2, 2);

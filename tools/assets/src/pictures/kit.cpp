@@ -490,6 +490,25 @@ void Spin(QPainter& p, const Params& s, QSize size) {
   p.restore();
 }
 
+// What is drawn in the first `pitch` pixels of the box, copied side by side along it to its
+// right edge: a strip of any length made of one tile (a pool's waves, a rail on its ties). A
+// tile drawn to join its own right edge to its left makes a strip without a seam.
+void Repeat(QPainter& p, const Params& s, QSize size) {
+  s.AllowOnly({"pitch", "x", "y", "w", "h"}, "repeat");
+  const int pitch = int(std::lround(s.Number("pitch", 0)));
+  if (pitch < 1) throw MediaError("repeat: give the tile's width, pitch=PX");
+  const QImage canvas = Canvas(p);
+  const QRect strip = Box(s, size).toAlignedRect() & canvas.rect();
+  if (strip.width() < pitch) throw MediaError("repeat: the box is narrower than one tile");
+  const QImage tile = canvas.copy(strip.left(), strip.top(), pitch, strip.height());
+  p.save();
+  p.resetTransform();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  for (int x = strip.left() + pitch; x <= strip.right(); x += pitch)
+    p.drawImage(QPoint(x, strip.top()), tile, QRect(0, 0, std::min(pitch, strip.right() + 1 - x), strip.height()));
+  p.restore();
+}
+
 }  // namespace
 
 RoutineTable KitRoutines() {
@@ -504,6 +523,7 @@ RoutineTable KitRoutines() {
       {"glow", Glow},
       {"fade", Fade},
       {"spin", Spin},
+      {"repeat", Repeat},
   };
 }
 

@@ -33,7 +33,8 @@ using Routine = void (*)(QPainter&, const Params&, QSize);
 // Routines by the name the recipes call them.
 using RoutineTable = std::map<QString, Routine>;
 
-// The kit's own routines: marquee, emoji, rect, ellipse, text, recolour, rays, glow, fade, spin.
+// The kit's own routines: marquee, emoji, rect, ellipse, text, recolour, rays, glow, fade, spin,
+// repeat.
 RoutineTable KitRoutines();
 
 // A colour as the recipes write it (#rrggbb, #aarrggbb or a name); not one: MediaError.

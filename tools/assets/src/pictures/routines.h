@@ -11,15 +11,20 @@ namespace media {
 
 RoutineTable BalloonRoutines();
 RoutineTable BowlingRoutines();
+RoutineTable BumperCarsRoutines();
 RoutineTable CansRoutines();
 RoutineTable CarWashRoutines();
 RoutineTable ClownRoutines();
+RoutineTable DolphinsRoutines();
 RoutineTable IceCreamRoutines();
 RoutineTable LauncherRoutines();  // the spring launcher of the ice cream and light bulb activities
 RoutineTable LightBulbsRoutines();
 RoutineTable MenuRoutines();
+RoutineTable PopcornRoutines();
 RoutineTable PrizesRoutines();  // the prize cart several activities share
 RoutineTable RayGunsRoutines();
+RoutineTable RollerCoasterRoutines();
+RoutineTable RingTheBellRoutines();
 RoutineTable ShootingGalleryRoutines();
 
 // Every routine by name, merged from the tables above and the kit's. Two routines of one name

@@ -1,4 +1,4 @@
-// The shooting gallery's pictures: the pinwheel, the targets' stands, the pop gun and its bullet.
+// The shooting gallery's pictures: the hanging targets, the pop gun and its cork.
 #include <numbers>
 
 #include "kit.h"
@@ -7,79 +7,129 @@
 namespace media {
 namespace {
 
-// A paper pinwheel centred on (x, y), `radius` to its blade tips: `blades` sails in the
-// colours in turn, each running straight out to its tip and curving back in, with the flap
-// folded in to the middle showing the paper's pale back; turned `turn` degrees clockwise; a
-// brass pin holds them.
-void Pinwheel(QPainter& p, const Params& s, QSize size) {
-  s.AllowOnly({"x", "y", "radius", "blades", "colours", "turn"}, "pinwheel");
-  const QPointF centre(s.Number("x", size.width() / 2.0), s.Number("y", size.height() / 2.0));
-  const double radius = s.Number("radius", 50);
-  const int blades = std::max(2, int(s.Number("blades", 4)));
-  const QList<QColor> palette = Colours(s.Text("colours", "#ff3b3b,#ffd21a,#2f8bff,#35c46a"));
-  const auto at = [&](double degrees, double reach) {
-    const double a = degrees * std::numbers::pi / 180;
-    return centre + QPointF(reach * std::cos(a), reach * std::sin(a));
-  };
-  p.save();
+// The gallery's targets are flat painted tin plates, all in one style: a round plate with a red
+// and white rim, a cream face and a motif painted in flat colours with a dark ink line, hung on
+// a brass rod from a bracket at the top middle of the picture, so that the plate's foot, where
+// the cork strikes, is the middle of the picture's bottom edge.
+const QColor Ink("#1c1410");
+
+QPen InkLine(double radius) { return QPen(Ink, std::max(1.5, radius * 0.035), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// A smiling face: a yellow disc, two eyes and a wide smile.
+void PaintSmiley(QPainter& p, QPointF c, double r) {
+  p.setPen(InkLine(r));
+  p.setBrush(QColor("#ffd21a"));
+  p.drawEllipse(c, r, r);
+  p.setBrush(Ink);
   p.setPen(Qt::NoPen);
-  const double pitch = 360.0 / blades, first = s.Number("turn", 0) - 90;
-  for (int i = 0; i < blades; ++i) {
-    const double a = first + i * pitch;
-    const QColor colour = palette[i % palette.size()];
-    const QPointF tip = at(a, radius), fold = at(a + pitch * 0.78, radius * 0.5);
-    // the sail: straight from the middle to its tip, then a full curve back in to its fold
-    QPainterPath sail(centre);
-    sail.lineTo(tip);
-    sail.cubicTo(at(a + pitch * 0.4, radius * 1.08), at(a + pitch * 0.8, radius * 0.9), fold);
+  for (const double side : {-1.0, 1.0}) p.drawEllipse(c + QPointF(side * r * 0.34, -r * 0.28), r * 0.11, r * 0.19);
+  p.setPen(QPen(Ink, std::max(2.0, r * 0.1), Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath smile(c + QPointF(-r * 0.56, r * 0.12));
+  smile.quadTo(c + QPointF(0, r * 0.86), c + QPointF(r * 0.56, r * 0.12));
+  p.drawPath(smile);
+}
+
+// A pinwheel of four flat sails in red, yellow, blue and green, turned `turn` degrees
+// clockwise round its brass pin.
+void PaintPinwheel(QPainter& p, QPointF c, double r, double turn) {
+  const QColor sails[] = {QColor("#e8202a"), QColor("#ffd21a"), QColor("#2f7dff"), QColor("#2fbf3a")};
+  const auto at = [&](double degrees, double reach) {
+    const double a = (degrees + turn - 90) * std::numbers::pi / 180;
+    return c + QPointF(reach * std::cos(a), reach * std::sin(a));
+  };
+  p.setPen(InkLine(r));
+  for (int i = 0; i < 4; ++i) {
+    const double a = i * 90.0;
+    QPainterPath sail(c);
+    sail.lineTo(at(a, r));
+    sail.quadTo(at(a + 50, r * 1.02), at(a + 80, r * 0.52));
     sail.closeSubpath();
-    QLinearGradient face(centre, at(a + pitch * 0.4, radius));
-    face.setColorAt(0.0, colour.darker(125));
-    face.setColorAt(0.6, colour);
-    face.setColorAt(1.0, colour.lighter(125));
-    p.setBrush(face);
+    p.setBrush(sails[i]);
     p.drawPath(sail);
-    // the flap folded in to the pin, showing the paper's pale back
-    QPainterPath flap(centre);
-    flap.lineTo(at(a + pitch * 0.06, radius * 0.66));
-    flap.quadTo(at(a + pitch * 0.5, radius * 0.62), fold);
-    flap.closeSubpath();
-    QLinearGradient back(centre, at(a + pitch * 0.35, radius * 0.66));
-    back.setColorAt(0.0, colour.lighter(110));
-    back.setColorAt(1.0, QColor(255, 250, 235));
-    p.setBrush(back);
-    p.drawPath(flap);
-    p.setPen(QPen(colour.lighter(160), std::max(1.0, radius * 0.02)));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(centre, tip);  // the lit crease along the sail's straight edge
-    p.setPen(Qt::NoPen);
+    QPainterPath fold(c);  // the flap folded back to the pin, a lighter shade of the sail
+    fold.lineTo(at(a + 80, r * 0.52));
+    fold.lineTo(at(a + 28, r * 0.5));
+    fold.closeSubpath();
+    p.setBrush(sails[i].lighter(140));
+    p.drawPath(fold);
   }
-  const double pin = std::max(3.0, radius * 0.1);
-  QRadialGradient head(centre, pin, centre - QPointF(pin * 0.35, pin * 0.35));
-  head.setColorAt(0.0, QColor(255, 255, 255));
-  head.setColorAt(0.4, QColor("#ffe066"));
-  head.setColorAt(1.0, QColor("#a06a00"));
-  p.setBrush(head);
-  p.drawEllipse(centre, pin, pin);
+  p.setBrush(QColor("#f2c14e"));
+  p.drawEllipse(c, r * 0.1, r * 0.1);
+}
+
+// A yellow duck swimming to the left: body, head, orange beak, eye and wing.
+void PaintDuck(QPainter& p, QPointF c, double r) {
+  p.setPen(InkLine(r));
+  QPainterPath body(c + QPointF(-r * 0.62, r * 0.18));
+  body.cubicTo(c + QPointF(-r * 0.6, r * 0.72), c + QPointF(r * 0.6, r * 0.72), c + QPointF(r * 0.78, r * 0.12));
+  body.quadTo(c + QPointF(r * 0.86, -r * 0.3), c + QPointF(r * 0.7, -r * 0.22));  // the tail turned up
+  body.quadTo(c + QPointF(r * 0.3, r * 0.02), c + QPointF(-r * 0.1, 0));
+  body.closeSubpath();
+  p.setBrush(QColor("#ffd21a"));
+  p.drawPath(body);
+  QPainterPath beak(c + QPointF(-r * 0.5, -r * 0.34));
+  beak.quadTo(c + QPointF(-r * 0.86, -r * 0.36), c + QPointF(-r * 0.9, -r * 0.22));
+  beak.quadTo(c + QPointF(-r * 0.7, -r * 0.14), c + QPointF(-r * 0.46, -r * 0.18));
+  beak.closeSubpath();
+  p.setBrush(QColor("#ff8a1a"));
+  p.drawPath(beak);
+  p.setBrush(QColor("#ffd21a"));
+  p.drawEllipse(c + QPointF(-r * 0.26, -r * 0.32), r * 0.3, r * 0.28);
+  p.setBrush(Ink);
+  p.drawEllipse(c + QPointF(-r * 0.34, -r * 0.38), r * 0.06, r * 0.07);
+  p.setBrush(QColor("#f0b000"));
+  QPainterPath wing(c + QPointF(-r * 0.05, r * 0.16));
+  wing.quadTo(c + QPointF(r * 0.3, r * 0.5), c + QPointF(r * 0.56, r * 0.14));
+  wing.quadTo(c + QPointF(r * 0.24, r * 0.06), c + QPointF(-r * 0.05, r * 0.16));
+  p.drawPath(wing);
+}
+
+// A target hanging from the top middle of the picture: `motif` (smiley, pinwheel or duck)
+// painted on the round plate of `radius` whose foot is the middle of the bottom edge; `turn`
+// turns a pinwheel round its pin. The rod and its bracket stay within `rod` px of the middle,
+// so that the picture's top corners stay black.
+void Target(QPainter& p, const Params& s, QSize size) {
+  s.AllowOnly({"motif", "radius", "turn"}, "target");
+  const double w = size.width(), h = size.height(), radius = s.Number("radius", std::min(w, h) * 0.42);
+  const QPointF c(w / 2, h - radius);
+  const QString motif = s.Text("motif", "smiley");
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor("#a0101c"), std::max(1.5, radius * 0.035)));  // a lit rim, where the cork strikes
+  p.setBrush(QColor("#e8202a"));
+  p.drawEllipse(c, radius, radius);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor("#fff6e8"));
+  p.drawEllipse(c, radius * 0.86, radius * 0.86);
+  p.setBrush(QColor("#e8202a"));
+  p.drawEllipse(c, radius * 0.8, radius * 0.8);
+  p.setBrush(QColor("#fff3d6"));
+  p.drawEllipse(c, radius * 0.74, radius * 0.74);
+  if (motif == "smiley") {
+    PaintSmiley(p, c, radius * 0.62);
+  } else if (motif == "pinwheel") {
+    PaintPinwheel(p, c, radius * 0.7, s.Number("turn", 0));
+  } else if (motif == "duck") {
+    PaintDuck(p, c, radius * 0.7);
+  } else {
+    throw MediaError("target: motif must be smiley, pinwheel or duck");
+  }
   p.restore();
 }
 
-// The stand of a fairground target: a round brass pole `w` thick, upright from (x, y) down to
-// a foot `foot` wide in `colour`, standing on the picture's bottom edge, where a shot strikes it.
-void Stand(QPainter& p, const Params& s, QSize size) {
-  s.AllowOnly({"x", "y", "w", "foot", "colour"}, "stand");
-  const double middle = s.Number("x", size.width() / 2.0), top = s.Number("y", 0), pole = s.Number("w", 8);
-  const double foot = s.Number("foot", 44), footTall = std::max(6.0, foot * 0.3), bottom = size.height();
-  const QColor colour = Colour(s.Text("colour", "#d8262e"));
+// The target's brass rod from a bracket at the top middle down to `y`, where it holds the plate.
+void Hanger(QPainter& p, const Params& s, QSize size) {
+  s.AllowOnly({"y"}, "hanger");
+  const double middle = size.width() / 2.0, bottom = s.Number("y", size.height() / 4.0), rod = 6;
   p.save();
   p.setPen(Qt::NoPen);
-  p.setBrush(Rod(middle - pole / 2, middle + pole / 2, QColor("#d9a441")));
-  p.drawRect(QRectF(middle - pole / 2, top, pole, bottom - footTall - top + 1));
-  const QRectF block(middle - foot / 2, bottom - footTall, foot, footTall);
-  p.setBrush(Rod(block.left(), block.right(), colour));
-  p.drawRoundedRect(block, footTall * 0.3, footTall * 0.3);
-  p.setBrush(Rod(block.left(), block.right(), QColor("#f2c14e")));
-  p.drawRect(QRectF(block.left(), block.top() + footTall * 0.3, foot, footTall * 0.18));
+  p.setBrush(Rod(middle - rod / 2, middle + rod / 2, QColor("#d9a441")));
+  p.drawRect(QRectF(middle - rod / 2, 0, rod, bottom));
+  p.setBrush(Rod(middle - 9, middle + 9, QColor("#8a8e9a")));
+  p.drawRoundedRect(QRectF(middle - 9, 0, 18, 6), 2, 2);
+  p.setBrush(Rod(middle - 6, middle + 6, QColor("#f2c14e")));
+  p.drawRoundedRect(QRectF(middle - 6, bottom - 6, 12, 9), 2, 2);
   p.restore();
 }
 
@@ -154,29 +204,33 @@ void Popgun(QPainter& p, const Params& s, QSize size) {
   p.restore();
 }
 
-// A toy bullet pointing straight up, filling the box: a rounded copper nose on a brass case
-// with a groove and a rim at its foot.
-void Bullet(QPainter& p, const Params& s, QSize size) {
-  s.AllowOnly({"x", "y", "w", "h"}, "bullet");
+// The popgun's cork flying up, filling the box: a tapered plug, its wide top face on the box's
+// top edge, where it meets the target, speckled like cork, a string tied round its waist.
+void Cork(QPainter& p, const Params& s, QSize size) {
+  s.AllowOnly({"x", "y", "w", "h"}, "cork");
   const QRectF box = Box(s, size);
-  const double w = box.width(), h = box.height(), middle = box.center().x();
-  const double caseTop = box.top() + h * 0.42, caseWide = w * 0.86;
+  const double w = box.width(), h = box.height(), middle = box.center().x(), face = h * 0.14;
+  const QColor cork("#c8955a");
   p.save();
   p.setPen(Qt::NoPen);
-  QPainterPath nose(QPointF(middle - caseWide / 2, caseTop + 1));
-  nose.cubicTo(QPointF(middle - caseWide / 2, box.top() + h * 0.12), QPointF(middle - w * 0.12, box.top()),
-               QPointF(middle, box.top()));
-  nose.cubicTo(QPointF(middle + w * 0.12, box.top()), QPointF(middle + caseWide / 2, box.top() + h * 0.12),
-               QPointF(middle + caseWide / 2, caseTop + 1));
-  nose.closeSubpath();
-  p.setBrush(Rod(middle - caseWide / 2, middle + caseWide / 2, QColor("#d9713a")));
-  p.drawPath(nose);
-  p.setBrush(Rod(middle - caseWide / 2, middle + caseWide / 2, QColor("#f0c040")));
-  p.drawRect(QRectF(middle - caseWide / 2, caseTop, caseWide, box.bottom() - caseTop - h * 0.08));
-  p.setBrush(QColor(90, 60, 10, 160));
-  p.drawRect(QRectF(middle - caseWide / 2, box.top() + h * 0.78, caseWide, h * 0.035));
-  p.setBrush(Rod(box.left(), box.right(), QColor("#e0ae34")));
-  p.drawRoundedRect(QRectF(box.left(), box.bottom() - h * 0.09, w, h * 0.09), 1.5, 1.5);
+  QPainterPath plug(QPointF(box.left(), box.top() + face / 2));
+  plug.lineTo(QPointF(box.right(), box.top() + face / 2));
+  plug.lineTo(QPointF(middle + w * 0.38, box.bottom() - face / 2));
+  plug.quadTo(QPointF(middle, box.bottom() + face / 2), QPointF(middle - w * 0.38, box.bottom() - face / 2));
+  plug.closeSubpath();
+  p.setBrush(Rod(box.left(), box.right(), cork));
+  p.drawPath(plug);
+  p.save();
+  p.setClipPath(plug);
+  Dice dice(4);
+  p.setBrush(cork.darker(160));
+  for (int speck = 0; speck < 18; ++speck)
+    p.drawEllipse(QPointF(dice.Range(box.left(), box.right()), dice.Range(box.top() + face, box.bottom())), 0.9, 0.7);
+  p.restore();
+  p.setBrush(QColor("#e2c08a"));
+  p.drawEllipse(QRectF(box.left(), box.top(), w, face));
+  p.setBrush(QColor("#fff6e8"));
+  p.drawRect(QRectF(middle - w * 0.45, box.top() + h * 0.56, w * 0.9, std::max(1.5, h * 0.06)));
   p.restore();
 }
 
@@ -184,10 +238,10 @@ void Bullet(QPainter& p, const Params& s, QSize size) {
 
 RoutineTable ShootingGalleryRoutines() {
   return {
-      {"pinwheel", Pinwheel},
-      {"stand", Stand},
+      {"target", Target},
+      {"hanger", Hanger},
       {"popgun", Popgun},
-      {"bullet", Bullet},
+      {"cork", Cork},
   };
 }
 
