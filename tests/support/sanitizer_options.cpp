@@ -27,7 +27,11 @@ const char* __lsan_default_suppressions() {
 // global pool, which Qt's painting uses for large blends, is stopped and waited for as the
 // application object goes, but it is detached and still ends on its own while the process
 // exits; until it has, only its thread-local storage points to its thread data.
-const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The runtime's own list of dynamically allocated thread-local blocks, kept by intercepting
+// __tls_get_addr, is turned off: after the plugins Qt loads at run time it holds a bogus
+// range, and the checker's walk over it crashes ("Tracer caught signal 11"). Those blocks
+// are ordinary heap blocks that the thread's own table points to, and are found through it.
+const char* __lsan_default_options() { return "intercept_tls_get_addr=0:print_suppressions=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
