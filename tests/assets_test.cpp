@@ -277,6 +277,15 @@ void CheckSong(const Entry&, const QByteArray& bytes) {
 
 void CheckText(const Entry&, const QByteArray& bytes) { EXPECT_FALSE(bytes.isEmpty()); }
 
+// A copied file (the user guide, the licences): shipped as its source in tools/assets is now,
+// so an edit of the source is not left out of the program folder.
+void CheckCopy(const Entry& entry, const QByteArray& bytes) {
+  QFile source(Root + "/tools/assets/" + entry.recipe.trimmed());
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << qPrintable(source.fileName());
+  EXPECT_TRUE(bytes == source.readAll()) << "differs from " << qPrintable(source.fileName())
+                                         << ": run tools/assets/generate.sh " << qPrintable(entry.name);
+}
+
 // A design picture: a PNG of the size its recipe gives ("WxH ; ...").
 void CheckDesign(const Entry& entry, const QByteArray& bytes) {
   EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n")) << "not a PNG";
@@ -289,7 +298,7 @@ void CheckDesign(const Entry& entry, const QByteArray& bytes) {
 
 const std::map<QString, std::function<void(const Entry&, const QByteArray&)>> Checks{
     {"picture", CheckPicture}, {"voice", CheckSound}, {"sfx", CheckSound}, {"silence", CheckSound},
-    {"midi", CheckSong},       {"text", CheckText},   {"copy", CheckText},     {"design", CheckDesign},
+    {"midi", CheckSong},       {"text", CheckText},   {"copy", CheckCopy},     {"design", CheckDesign},
     {"mix", CheckSound},
 };
 

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 
 #include "menu/form_main.h"
 #include "menu/form_options.h"
@@ -239,6 +242,19 @@ TEST_F(MainMenu, TheCreditsCoverTheMenuUntilBack) {
   EXPECT_TRUE(inFront == menu->FrameCredits || menu->FrameCredits->isAncestorOf(inFront));
   QTest::mouseClick(menu->CmdCreditsQuit, Qt::LeftButton);
   EXPECT_FALSE(menu->FrameCredits->isVisible());
+}
+
+// Every credit line is shown whole on its one line of the panel.
+TEST_F(MainMenu, EachCreditLineFitsItsPlace) {
+  QTest::mouseClick(menu->ImageCredits, Qt::LeftButton);
+  QStringList shown;
+  for (const QLabel* label : menu->FrameCredits->findChildren<QLabel*>()) {
+    if (std::find(std::begin(CreditLines), std::end(CreditLines), label->text()) == std::end(CreditLines)) continue;
+    shown << label->text();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << qPrintable(label->text());
+  }
+  EXPECT_EQ(shown.size(), 15);
 }
 
 using MainMenuDeathTest = MainMenu;

@@ -25,20 +25,20 @@
 #include "stage/form_animation.h"
 
 const char* const CreditLines[15] = {
-    "Fairground Park: a cause-and-effect game for students who use switches,",
-    "a touch window or a mouse.",
+    "Fairground Park: a cause-and-effect game for switches, touch windows and mice.",
     "Program: written for this project in C++ with Qt 6 (LGPL 3).",
     "Sound effects and music: SDL2 and SDL2_mixer (zlib licence).",
     "Songs are synthesised by FluidSynth (LGPL 2.1) with the TimGM6mb soundfont (GPL 2).",
+    "Text on the screen: Liberation Sans (GPL 2 with the font exception), from Debian.",
     "Pictures: drawn by the project's own generator with Qt's painter and Qt SVG, and the",
-    "Noto Emoji artwork (Google, Apache License 2.0). Fonts: Cherry Bomb, Andika,",
-    "Liberation Sans (SIL Open Font License 1.1) and DejaVu Sans (Bitstream Vera licence).",
-    "Voices: spoken by the Festival speech synthesiser with the CMU SLT voice",
-    "(Festival and the CMU ARCTIC voices: free software, BSD-style licences).",
+    "Noto Emoji artwork (Google, Apache License 2.0). Lettering: Cherry Bomb and Andika",
+    "(SIL Open Font License 1.1) and DejaVu Sans (Bitstream Vera licence).",
+    "Voices: the Festival speech synthesiser with the CMU SLT voice (BSD-style licences).",
     "Sound effects: synthesised with SoX (GPL 2 and LGPL 2.1).",
     "Songs: public-domain tunes written note by note: Oh! Susanna, Camptown Races,",
     "Turkey in the Straw, Pop Goes the Weasel, Daisy Bell, the Can-Can, Yankee Doodle.",
     "Tested with GoogleTest (BSD 3-Clause) and Google Benchmark (Apache 2.0).",
+    "The licence texts are in LICENSES.txt, in the program's folder beside the user guide.",
     "Thank you to every student, teacher and therapist who plays!",
 };
 
