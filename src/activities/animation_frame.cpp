@@ -1,8 +1,8 @@
 #include "activities/animation_frame.h"
 
-#include <cmath>
 
 #include "activities/choice_cycle.h"
+#include "activities/scene_layout.h"
 #include "platform/clock.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
@@ -80,7 +80,7 @@ void AnimationFrame::Leave() {
 }
 
 QPoint StartOf(const PictureBox* mover) {
-  return QPoint(static_cast<int16_t>(std::nearbyint(mover->Left())), static_cast<int16_t>(std::nearbyint(mover->Top())));
+  return QPoint(RoundedToPixel(mover->Left()), RoundedToPixel(mover->Top()));
 }
 
 void AnimationDelay(double factor) {

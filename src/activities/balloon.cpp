@@ -62,7 +62,7 @@ void PlaceBalloonScene(FormAnimation& form) {
     PictureBox* board = form.PicPrize[i];
     balloon->Move(W - balloon->Width() - TargetMargin, RowY[i] - balloon->Height() / 2);
     form.PicRocket[i]->Move(3, balloon->Top() + ObjectOffset[i]);
-    board->Move(W, balloon->Top() + balloon->Height() - board->Height());
+    board->Move(W, activity::BottomEdge(balloon) - board->Height());
   }
   for (int i = 1; i <= FieldSize; ++i) {
     form.PicTarget[i]->show();
@@ -81,7 +81,7 @@ void AnimateBalloon(FormAnimation& form, int16_t& i) {
   const float W = ScreenWidthPx;
 
   Sound::PlayWav(SoundGo[i], "LOOP");
-  if (!activity::StepWhileStaying(form, [&] { return dart->Left() + dart->Width() < balloon->Left(); },
+  if (!activity::StepWhileStaying(form, [&] { return activity::RightEdge(dart) < balloon->Left(); },
                                   [&] { dart->SetLeft(dart->Left() + 1); })) {
     return frame.Leave();
   }

@@ -61,7 +61,7 @@ void PlaceBowlingScene(FormAnimation& form) {
     PictureBox* ball = form.PicRocket[i];
     PictureBox* pusher = form.PicScenery2[i];
     pins->Move(W / 3 * 2, RowY[i] - pins->Height() / 2);
-    ball->Move(3, pins->Top() + pins->Height() - ball->Height());
+    ball->Move(3, activity::BottomEdge(pins) - ball->Height());
     pusher->Move(W + 1, ball->Top() + ball->Height() / 2 - pusher->Height() / 2);  // hidden beyond the edge
   }
   for (int i = 1; i <= FieldSize; ++i) {
@@ -69,7 +69,7 @@ void PlaceBowlingScene(FormAnimation& form) {
     form.PicRocket[i]->show();
   }
   for (int i = 1; i <= FieldSize; ++i) {
-    activity::ShowLaneLine(form, i, form.PicTarget[i]->Top() + form.PicTarget[i]->Height());
+    activity::ShowLaneLine(form, i, activity::BottomEdge(form.PicTarget[i]));
   }
 }
 
@@ -81,11 +81,10 @@ void AnimateBowling(FormAnimation& form, int16_t i) {
   PictureBox* pusher = form.PicScenery2[i];
   const QPoint start = activity::StartOf(ball);
   const float W = ScreenWidthPx;
-  const auto ballRight = [ball] { return ball->Left() + ball->Width(); };
 
   Sound::PlayWav(SoundGo[i], "DONT_LOOP");
   activity::SwapInIfPresent(ball, MotionPicture[i]);  // the spinning ball, when it is installed
-  activity::MoveWhile(form, ball, 1, 0, [&] { return ballRight() < pins->Left(); });
+  activity::MoveWhile(form, ball, 1, 0, [&] { return activity::RightEdge(ball) < pins->Left(); });
   Sound::StopWav();
   Sound::PlayWav(SoundHit[i], "DONT_LOOP");
   ball->LoadPicture(platform::ProgramPath(RocketPicture[i]));
@@ -98,7 +97,7 @@ void AnimateBowling(FormAnimation& form, int16_t i) {
   form.WaitSeconds(1);
   Sound::PlayWav(BellSounds[PusherSound], "LOOP");
   pusher->show();
-  activity::MoveWhile(form, pusher, -1, 0, [&] { return ballRight() < pusher->Left(); });
+  activity::MoveWhile(form, pusher, -1, 0, [&] { return activity::RightEdge(ball) < pusher->Left(); });
   activity::SwapInIfPresent(ball, MotionPicture[i]);
   Sound::PlayWav(SoundBack[i], "DONT_LOOP");  // cuts the pusher's whirr
   activity::MoveWhile(form, ball, -1, 0, [&] { return ball->Left() > start.x(); });

@@ -17,8 +17,6 @@ const double BackOffFactor = 3;
 const int ReboundSteps = 10;
 const double PoleShakeHold = 0.015;
 
-float RightEdge(const PictureBox* box) { return box->Left() + box->Width(); }
-
 // A bump: the boing, the pole's frames, and the rattle waited for.
 void ShakePole(FormAnimation& form, void (FormAnimation::*animateFrames)(int16_t, double), int16_t i) {
   Sound::PlayWav("bumper_boing.wav", "DONT_LOOP");
@@ -84,7 +82,7 @@ void PlaceBumperCarScene(FormAnimation& form) {
     own->Move(leftPole->Width() + 3, RowY[i] - own->Height() / 2);
     other->Move(W - rightPole->Width() - other->Width() - 3, RowY[i] - other->Height() / 2);
     // Both poles stand on the line under the student's car.
-    const float floor = own->Top() + own->Height();
+    const float floor = activity::BottomEdge(own);
     leftPole->Move(0, floor - leftPole->Height());
     rightPole->Move(W - rightPole->Width(), floor - rightPole->Height());
   }
@@ -95,7 +93,7 @@ void PlaceBumperCarScene(FormAnimation& form) {
     form.PicScenery2[i]->show();
   }
   for (int i = 1; i <= FieldSize; ++i) {
-    activity::ShowLaneLine(form, i, form.PicRocket[i]->Top() + form.PicRocket[i]->Height());
+    activity::ShowLaneLine(form, i, activity::BottomEdge(form.PicRocket[i]));
   }
 }
 
@@ -106,7 +104,7 @@ void AnimateBumperCar(FormAnimation& form, int16_t i) {
   PictureBox* other = form.PicTarget[i];
   const PictureBox* leftPole = form.PicScenery1[i];
   const PictureBox* rightPole = form.PicScenery2[i];
-  const auto apart = [&] { return RightEdge(own) < other->Left(); };
+  const auto apart = [&] { return activity::RightEdge(own) < other->Left(); };
 
   Sound::PlayWav(SecondMedia[i], "DONT_LOOP");
   RevUpFast();
@@ -128,13 +126,13 @@ void AnimateBumperCar(FormAnimation& form, int16_t i) {
   Sound::PlayWav(SoundGo[i], "LOOP");
   activity::MoveWhile(form, own, 1, 0, apart);
   Collide();
-  activity::MoveWhile(form, other, 1, 0, [&] { return RightEdge(other) < rightPole->Left(); });
+  activity::MoveWhile(form, other, 1, 0, [&] { return activity::RightEdge(other) < rightPole->Left(); });
   ShakePole(form, &FormAnimation::AnimateScenery2Frames, i);
   RevUpFast();
 
   activity::MoveWhile(form, other, -1, 0, apart);
   Collide();
-  activity::MoveWhile(form, own, -1, 0, [&] { return RightEdge(leftPole) < own->Left(); });
+  activity::MoveWhile(form, own, -1, 0, [&] { return activity::RightEdge(leftPole) < own->Left(); });
   ShakePole(form, &FormAnimation::AnimateScenery1Frames, i);
   activity::StepTimes(form, ReboundSteps, [&] { own->SetLeft(own->Left() + 1); });
 

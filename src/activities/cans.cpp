@@ -66,8 +66,8 @@ void PlaceCansScene(FormAnimation& form) {
     cans->Move(W - cans->Width(), RowY[i] - cans->Height());
     ball->Move(3, RowY[i] - cans->Height() + ObjectOffset[i]);
     bulldozer->Move(-bulldozer->Width(), RowY[i] - bulldozer->Height());
-    cart->Move(W + cart->Width(), cans->Top() + cans->Height() - cart->Height());
-    prize->Move(W, cart->Top() + cart->Height() - prize->Height() - 20);
+    cart->Move(W + cart->Width(), activity::BottomEdge(cans) - cart->Height());
+    prize->Move(W, activity::BottomEdge(cart) - prize->Height() - 20);
   }
   for (int i = 1; i <= FieldSize; ++i) {
     form.PicTarget[i]->show();
@@ -91,17 +91,17 @@ void AnimateCans(FormAnimation& form, int16_t& i) {
 
   Sound::PlayWav(SoundGo[i], "LOOP");
   activity::SwapInIfPresent(ball, MotionPicture[i]);  // the spinning ball, when it is installed
-  activity::MoveWhile(form, ball, 1, 0, [&] { return ball->Left() + ball->Width() < cans->Left(); });
+  activity::MoveWhile(form, ball, 1, 0, [&] { return activity::RightEdge(ball) < cans->Left(); });
   Sound::StopWav();
   ball->LoadPicture(platform::ProgramPath(RocketPicture[i]));
   form.Pump();
   Sound::PlayWav(SoundHit[i], "DONT_LOOP");
   form.AnimateTargetFrames(i);
-  activity::MoveWhile(form, ball, 0, 1, [&] { return ball->Top() + ball->Height() < form.PicDivide[i]->Top(); }, 0.25);
+  activity::MoveWhile(form, ball, 0, 1, [&] { return activity::BottomEdge(ball) < form.PicDivide[i]->Top(); }, 0.25);
   activity::PumpFor(form, 1);
 
   Sound::PlayWav("cans_dumptruck.wav", "LOOP");
-  activity::MoveWhile(form, bulldozer, 1, 0, [&] { return bulldozer->Left() + bulldozer->Width() < ball->Left(); });
+  activity::MoveWhile(form, bulldozer, 1, 0, [&] { return activity::RightEdge(bulldozer) < ball->Left(); });
   Sound::StopWav();
   Sound::PlayWav("cans_dumptruck_push.wav", "LOOP");
   activity::StepWhile(form, [&] { return bulldozer->Left() < W; },

@@ -62,7 +62,7 @@ void PlaceCarWashScene(FormAnimation& form) {
     form.PicTarget[i]->BringToFront();
   }
   for (int i = 1; i <= FieldSize; ++i) {
-    activity::ShowLaneLine(form, i, form.PicTarget[i]->Top() + form.PicTarget[i]->Height());
+    activity::ShowLaneLine(form, i, activity::BottomEdge(form.PicTarget[i]));
   }
 }
 

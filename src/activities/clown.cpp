@@ -80,13 +80,13 @@ void PlaceClownScene(FormAnimation& form) {
     PictureBox* cart = form.PicPrize[i];
     head->Move(W - head->Width(), RowY[i] - head->Height());
     gun->Move(5, head->Top() + 43);
-    const float muzzle = gun->Left() + gun->Width();
+    const float muzzle = activity::RightEdge(gun);
     jet->Move(muzzle, gun->Top() + ObjectOffset[i]);
     // The jet reaches 30 pixels into the head; odd artwork could leave no room for it.
     jet->SetWidth(std::max(0.0f, head->Left() + 30 - muzzle));
     jet->BringToFront();
     prize->SetTop(RowY[i] - prize->Height());
-    cart->Move(W + 1, head->Top() + head->Height() - cart->Height());
+    cart->Move(W + 1, activity::BottomEdge(head) - cart->Height());
     cart->BringToFront();
   }
   for (int i = 1; i <= FieldSize; ++i) {
@@ -95,7 +95,7 @@ void PlaceClownScene(FormAnimation& form) {
     form.PicRocket[i]->hide();
   }
   for (int i = 1; i <= FieldSize; ++i) {
-    activity::ShowLaneLine(form, i, form.PicTarget[i]->Top() + form.PicTarget[i]->Height());
+    activity::ShowLaneLine(form, i, activity::BottomEdge(form.PicTarget[i]));
   }
 }
 
@@ -126,7 +126,7 @@ void AnimateClown(FormAnimation& form, int16_t i) {
   Sound::StopWav();
   Sound::PlayWav(CartSound, "LOOP");
   cart->show();
-  activity::MoveWhile(form, cart, -1, 0, [&] { return cart->Left() + cart->Width() > W; }, 3);
+  activity::MoveWhile(form, cart, -1, 0, [&] { return activity::RightEdge(cart) > W; }, 3);
   Sound::StopWav();
   Sound::PlayWav(SoundBack[i], "DONT_LOOP");
   cart->BringToFront();

@@ -19,8 +19,6 @@ constexpr float AboveTheWater = 100;
 // The fish waits with this much of it above the water's top.
 constexpr float FishShowing = 80;
 
-float Bottom(const PictureBox* box) { return box->Top() + box->Height(); }
-
 void Up(PictureBox* box) { box->SetTop(box->Top() - 1); }
 void Down(PictureBox* box) { box->SetTop(box->Top() + 1); }
 
@@ -80,7 +78,7 @@ bool PlaceDolphinScene(FormAnimation& form) {
     PictureBox* fish = form.PicRocket[i];
     box->SetTop(1);
     activity::CentreOnColumn(box, i);
-    string->Move(box->Left(), Bottom(box) + 1);
+    string->Move(box->Left(), activity::BottomEdge(box) + 1);
     ball->Move(box->Left() + 5, string->Top() - ball->Height());  // sitting on the string's top
     ball->BringToFront();
     fish->Move(ball->Left() + ObjectOffset[i], water->Top() - FishShowing);
@@ -115,7 +113,7 @@ void AnimateDolphin(FormAnimation& form, int16_t i) {
 
   Sound::PlayWav(SoundGo[i], "DONT_LOOP");
   // The leap, up to the string's ring.
-  activity::MoveWhile(form, fish, 0, -1, [&] { return Bottom(string) <= fish->Top(); });
+  activity::MoveWhile(form, fish, 0, -1, [&] { return activity::BottomEdge(string) <= fish->Top(); });
   Sound::PlayWavWait("dolphin_grab.wav", "DONT_LOOP");
   Sound::PlayWav(SoundBack[i], "LOOP");
   // The pull: fish, string and ball down together.
@@ -128,7 +126,7 @@ void AnimateDolphin(FormAnimation& form, int16_t i) {
   Sound::PlayWavWait(SoundExtra[i], "DONT_LOOP");
   Sound::PlayWavWait("dolphin_noise_short.wav", "DONT_LOOP");
   // The lift, ball and fish, off the string, which stays where it was pulled.
-  activity::StepWhile(form, [&] { return Bottom(ball) > water->Top() - AboveTheWater; },
+  activity::StepWhile(form, [&] { return activity::BottomEdge(ball) > water->Top() - AboveTheWater; },
                       [&] {
                         Up(ball);
                         Up(fish);

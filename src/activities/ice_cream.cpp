@@ -79,7 +79,6 @@ void AnimateIceCream(FormAnimation& form, int16_t i) {
   PictureBox* cone = form.PicProjectile[i];
   PictureBox* iceCream = form.PicRocket[i];
   const float coneStart = activity::StartOf(cone).y();
-  const auto machineBottom = [machine] { return machine->Top() + machine->Height(); };
   const auto coneAndIceCreamDown = [cone, iceCream] {
     cone->SetTop(cone->Top() + 1);
     iceCream->SetTop(iceCream->Top() + 1);
@@ -92,7 +91,7 @@ void AnimateIceCream(FormAnimation& form, int16_t i) {
   iceCream->SetTop(cone->Top() - iceCream->Height());  // still inside the machine
   iceCream->show();
   Sound::PlayWav(SoundHit[i], "LOOP");
-  activity::StepWhile(form, [&] { return machineBottom() > iceCream->Top(); }, coneAndIceCreamDown, 5);
+  activity::StepWhile(form, [&] { return activity::BottomEdge(machine) > iceCream->Top(); }, coneAndIceCreamDown, 5);
   Sound::StopWav();
   Sound::PlayWav(SoundBack[i], "DONT_LOOP");
   activity::StepWhile(form, [&] { return cone->Top() < coneStart; }, coneAndIceCreamDown);

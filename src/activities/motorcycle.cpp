@@ -1,6 +1,5 @@
 #include "activities/motorcycle.h"
 
-#include <cmath>
 
 #include "activities/animation_frame.h"
 #include "activities/choice_cycle.h"
@@ -21,9 +20,6 @@ const activity::Fractions GroundLines{{0.31, 0.64, 0.97}, {0.35, 0.85}, 0.5};
 // of this many steps.
 constexpr float WheelieAfter = 25;
 constexpr int16_t WheelieLifts = 2;
-
-float BottomOf(const PictureBox* box) { return box->Top() + box->Height(); }
-float RightOf(const PictureBox* box) { return box->Left() + box->Width(); }
 
 }  // namespace
 
@@ -98,12 +94,12 @@ void AnimateMotorcycle(FormAnimation& form, int16_t i) {
   // Off the ledge and over the pipes: a short wheelie that keeps the rear wheel where it was,
   // then level flight.
   int16_t lifts = 0;
-  activity::StepWhile(form, [&] { return bike->Left() < RightOf(pipes); },
+  activity::StepWhile(form, [&] { return bike->Left() < activity::RightEdge(pipes); },
                       [&] {
                         bike->SetLeft(bike->Left() + 1);
                         if (lifts >= WheelieLifts || ledge->Left() + WheelieAfter >= bike->Left()) return;
                         if (lifts == 0) {
-                          const int16_t bottom = static_cast<int16_t>(std::nearbyint(BottomOf(bike)));
+                          const int16_t bottom = activity::RoundedToPixel(activity::BottomEdge(bike));
                           bike->LoadPicture(platform::ProgramPath(ExtraPicture[i]));
                           bike->SetTop(bottom - bike->Height());
                           form.Pump();
@@ -118,7 +114,7 @@ void AnimateMotorcycle(FormAnimation& form, int16_t i) {
   activity::StepWhile(form, [&] { return bike->Left() < W + 1; },
                       [&] {
                         bike->SetLeft(bike->Left() + 1);
-                        if (BottomOf(bike) < ground) {
+                        if (activity::BottomEdge(bike) < ground) {
                           bike->SetTop(bike->Top() + 1);
                         } else if (!landed) {
                           bike->LoadPicture(platform::ProgramPath(RocketPicture[i]));
@@ -134,7 +130,7 @@ void AnimateMotorcycle(FormAnimation& form, int16_t i) {
   reverse->Move(bike->Left(), bike->Top());
   reverse->show();
   activity::PumpFor(form, 1);
-  activity::MoveWhile(form, reverse, -1, 0, [&] { return RightOf(pipes) < reverse->Left(); });
+  activity::MoveWhile(form, reverse, -1, 0, [&] { return activity::RightEdge(pipes) < reverse->Left(); });
   pipes->LoadPicture(platform::ProgramPath("motor_pipes_broken.jpg"));
   form.Pump();
   Sound::PlayWavWait(SoundHit[i], "DONT_LOOP");

@@ -1,7 +1,6 @@
 #include "activities/popcorn.h"
 
 #include <QRect>
-#include <cmath>
 
 #include "activities/animation_frame.h"
 #include "activities/choice_cycle.h"
@@ -15,21 +14,17 @@ using namespace Globvars;
 
 namespace {
 
-int16_t Rounded(float value) { return static_cast<int16_t>(std::nearbyint(value)); }
-
 // Where a bag stands and its size, rounded half to even, to give it back at the end.
 QRect HomeOf(const PictureBox* bag) {
-  return QRect(activity::StartOf(bag), QSize(Rounded(bag->Width()), Rounded(bag->Height())));
+  return QRect(activity::StartOf(bag), QSize(activity::RoundedToPixel(bag->Width()), activity::RoundedToPixel(bag->Height())));
 }
-
-float Bottom(const PictureBox* box) { return box->Top() + box->Height(); }
 
 // The popcorn waits inside the cart, its bottom on the cart's bottom edge, under the chute.
 // One cart and one popcorn serve every bag, wherever the cart stands now.
 void PutPopcornUnderTheChute(FormAnimation& form) {
   PictureBox* machine = form.PicTarget[1];
   PictureBox* popcorn = form.PicRocket[1];
-  popcorn->SetTop(Bottom(machine) - popcorn->Height());
+  popcorn->SetTop(activity::BottomEdge(machine) - popcorn->Height());
   popcorn->SetLeft(popcorn->Width() / 2 + machine->Left() + ObjectOffset[1]);
 }
 
@@ -40,7 +35,7 @@ void PlaceBagsAndBars(FormAnimation& form) {
   for (int i = 2; i <= FieldSize; ++i) {
     const PictureBox* before = form.PicProjectile[i - 1];
     PictureBox* bag = form.PicProjectile[i];
-    bag->Move(before->Left() + before->Width() + 40, 5);
+    bag->Move(activity::RightEdge(before) + 40, 5);
     PictureBox* bar = form.PicDivide[i];
     bar->Move(bag->Left() - 20, 1);
     bar->SetWidth(6);
@@ -109,7 +104,7 @@ void AnimatePopcorn(FormAnimation& form, int16_t i) {
 
   // Down to the bottom edge, then across under the chute.
   Sound::PlayWav("popcorn_power.wav", "LOOP");
-  activity::MoveWhile(form, bag, 0, 1, [&] { return Bottom(bag) < H; });
+  activity::MoveWhile(form, bag, 0, 1, [&] { return activity::BottomEdge(bag) < H; });
   activity::MoveWhile(form, bag, 1, 0, [&] { return bag->Left() < popcorn->Left(); });
   Sound::StopWav();
 
@@ -122,7 +117,7 @@ void AnimatePopcorn(FormAnimation& form, int16_t i) {
   Sound::StopWav();
 
   // The bag is full: the filled picture stands on the same bottom edge.
-  const int16_t bottom = Rounded(Bottom(bag));
+  const int16_t bottom = activity::RoundedToPixel(activity::BottomEdge(bag));
   bag->LoadPicture(platform::ProgramPath(SecondMedia[i]));
   bag->SetTop(bottom - bag->Height());
   popcorn->hide();
@@ -130,13 +125,13 @@ void AnimatePopcorn(FormAnimation& form, int16_t i) {
 
   // The cart rises off the screen and comes back down as the butter jar.
   Sound::PlayWav("popcorn_power.wav", "LOOP");
-  activity::MoveWhile(form, machine, 0, -1, [&] { return Bottom(machine) > 0; });
+  activity::MoveWhile(form, machine, 0, -1, [&] { return activity::BottomEdge(machine) > 0; });
   machine->LoadPicture(platform::ProgramPath(ExtraPicture[1]));
-  activity::MoveWhile(form, machine, 0, 1, [&] { return bag->Top() - 30 > Bottom(machine); });
+  activity::MoveWhile(form, machine, 0, 1, [&] { return bag->Top() - 30 > activity::BottomEdge(machine); });
 
   // A drop of butter leaves the spout and falls into the bag, behind it.
   popcorn->LoadPicture(platform::ProgramPath(MotionPicture[1]));
-  popcorn->Move(machine->Left() + 72, Bottom(machine) - popcorn->Height());
+  popcorn->Move(machine->Left() + 72, activity::BottomEdge(machine) - popcorn->Height());
   machine->BringToFront();
   popcorn->show();
   bag->BringToFront();
@@ -150,7 +145,7 @@ void AnimatePopcorn(FormAnimation& form, int16_t i) {
   // The jar rises away quickly, and the bag goes home: back along the bottom, then up until
   // it stands one bag height below the top, where a filled copy of it stays.
   Sound::PlayWav("popcorn_music1.wav", "LOOP");
-  activity::MoveWhile(form, machine, 0, -1, [&] { return Bottom(machine) > 0; }, 0.1);
+  activity::MoveWhile(form, machine, 0, -1, [&] { return activity::BottomEdge(machine) > 0; }, 0.1);
   Sound::StopWav();
   Sound::PlayWav("popcorn_music2.wav", "DONT_LOOP");
   activity::MoveWhile(form, bag, -1, 0, [&] { return bag->Left() > home.left(); });

@@ -74,7 +74,7 @@ void PlaceRayGunScene(FormAnimation& form) {
     PictureBox* planet = form.PicScenery2[i];
     gun->Move(3, RowY[i]);
     bolt->SetWidth(gun->Width());
-    bolt->Move(gun->Left() + gun->Width() - bolt->Width(), gun->Top() + ObjectOffset[i]);
+    bolt->Move(activity::RightEdge(gun) - bolt->Width(), gun->Top() + ObjectOffset[i]);
     form.PicTarget[i]->Move(std::floor(ScreenWidthPx * 0.5), static_cast<int16_t>(RowY[i] + TargetTopOffset[i]));
     planet->Move(W - planet->Width(), gun->Top() - PlanetAboveGunTop);
   }

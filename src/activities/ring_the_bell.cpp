@@ -21,9 +21,6 @@ enum BellSound { Hit = 1, Drop, Push, Fall, Seesaw, Puck, Ring, Away };
 
 const QString& SoundOf(BellSound sound) { return BellSounds[sound]; }
 
-float Bottom(const PictureBox* box) { return box->Top() + box->Height(); }
-float Right(const PictureBox* box) { return box->Left() + box->Width(); }
-
 void ShowRaised(PictureBox* box) {
   box->show();
   box->BringToFront();
@@ -89,7 +86,7 @@ void PlaceBellScene(FormAnimation& form) {
   puck->Move(pole->Left() - puck->Width() / 2, seesaw->Top() - puck->Height());
   for (int i = 1; i <= FieldSize; ++i) {
     PictureBox* ball = form.PicRocket[i];
-    ball->Move((ball->Width() + 8) * i + Right(seesaw) - ball->Width() / 2, 8);
+    ball->Move((ball->Width() + 8) * i + activity::RightEdge(seesaw) - ball->Width() / 2, 8);
   }
   PictureBox* firstBall = form.PicRocket[1];
   ledge->Move(firstBall->Left(), H / 2 - ledge->Height());
@@ -119,21 +116,21 @@ void AnimateBell(FormAnimation& form, int16_t& i) {
 
   // Onto the ledge, and the pusher comes in until it touches the ball.
   Sound::PlayWav(SoundOf(Drop), "DONT_LOOP");
-  activity::MoveWhile(form, ball, 0, 1, [&] { return Bottom(ball) < ledge->Top(); });
+  activity::MoveWhile(form, ball, 0, 1, [&] { return activity::BottomEdge(ball) < ledge->Top(); });
   Sound::StopWav();
   Sound::PlayWav(SoundOf(Push), "LOOP");
-  activity::MoveWhile(form, pusher, -1, 0, [&] { return Right(ball) < pusher->Left(); });
+  activity::MoveWhile(form, pusher, -1, 0, [&] { return activity::RightEdge(ball) < pusher->Left(); });
   Sound::StopWav();
 
   // Knocked off the ledge, rolling, until its right edge is 30 px left of the ledge; then it
   // falls onto the seesaw's right end.
   ball->LoadPicture(platform::ProgramPath(MotionPicture[i]));
   Sound::PlayWav(SoundOf(Hit), "DONT_LOOP");
-  activity::MoveWhile(form, ball, -1, 0, [&] { return ledge->Left() - 30 < Right(ball); });
+  activity::MoveWhile(form, ball, -1, 0, [&] { return ledge->Left() - 30 < activity::RightEdge(ball); });
   Sound::StopWav();
   ball->LoadPicture(platform::ProgramPath(RocketPicture[i]));
   Sound::PlayWav(SoundOf(Fall), "DONT_LOOP");
-  activity::MoveWhile(form, ball, 0, 1, [&] { return Bottom(ball) < seesaw->Top(); });
+  activity::MoveWhile(form, ball, 0, 1, [&] { return activity::BottomEdge(ball) < seesaw->Top(); });
   Sound::StopWav();
 
   // The seesaw tips and shoots the puck up the pole; the bell rings once it has arrived.
@@ -148,11 +145,11 @@ void AnimateBell(FormAnimation& form, int16_t& i) {
   // The puck falls back onto the seesaw, which tips back and throws the ball off the top; the
   // pusher leaves.
   Sound::PlayWav(SoundOf(Puck), "LOOP");
-  activity::MoveWhile(form, puck, 0, 1, [&] { return Bottom(puck) < seesaw->Top(); });
+  activity::MoveWhile(form, puck, 0, 1, [&] { return activity::BottomEdge(puck) < seesaw->Top(); });
   Sound::StopWav();
   activity::FlipBack(form, 1, SoundOf(Seesaw));
   Sound::PlayWav(SoundOf(Away), "LOOP");
-  activity::MoveWhile(form, ball, 0, -1, [&] { return Bottom(ball) > 0; });
+  activity::MoveWhile(form, ball, 0, -1, [&] { return activity::BottomEdge(ball) > 0; });
   Sound::StopWav();
   Sound::PlayWav(SoundOf(Push), "LOOP");
   activity::MoveWhile(form, pusher, 1, 0, [&] { return pusher->Left() < W; });

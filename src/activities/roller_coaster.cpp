@@ -62,11 +62,11 @@ void PlaceRollerCoasterScene(FormAnimation& form) {
     PictureBox* rightTrack = form.PicScenery2[i];
     pipe->Move((W - pipe->Width()) / 2, RowY[i]);
     car->Move(5, pipe->Top() + 3);
-    leftTrack->Move(1, car->Top() + car->Height());
+    leftTrack->Move(1, activity::BottomEdge(car));
     // up to the loop's left edge; a loop wider than the screen leaves no room for it
     leftTrack->SetWidth(std::max(0.0f, pipe->Left() - 1));
     // from the loop's foot on past the right edge (only the part up to the edge shows)
-    rightTrack->Move(pipe->Left() + pipe->Width(), pipe->Top() + pipe->Height());
+    rightTrack->Move(activity::RightEdge(pipe), activity::BottomEdge(pipe));
     rightTrack->SetWidth(W - pipe->Left() + pipe->Width() + 1);
     pipe->BringToFront();
   }

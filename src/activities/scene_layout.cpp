@@ -7,9 +7,10 @@
 #include "stage/form_animation.h"
 
 namespace activity {
-namespace {
 
 int16_t RoundedToPixel(double value) { return static_cast<int16_t>(std::nearbyint(value)); }
+
+namespace {
 
 // The screen's size in twips and its twips per pixel are single-precision readings; the
 // quotient and the product with the fraction are formed in double precision.

@@ -20,6 +20,9 @@ struct Fractions {
   double one;
 };
 
+// A position or size as a 16-bit whole number, rounded half to even.
+int16_t RoundedToPixel(double value);
+
 // Screen pixels times the fraction, in double precision, rounded half to even.
 int16_t ScreenFractionOfHeight(double fraction);
 int16_t ScreenFractionOfWidth(double fraction);
@@ -48,6 +51,10 @@ void HideAll(Arrays&... arrays) {
   };
   (hide(arrays), ...);
 }
+
+// Where a box ends: its right edge (Left + Width) and its bottom edge (Top + Height).
+inline float RightEdge(const PictureBox* box) { return box->Left() + box->Width(); }
+inline float BottomEdge(const PictureBox* box) { return box->Top() + box->Height(); }
 
 // Centres the box on the line ColumnX(i) (its Left keeps the half pixel of an odd width).
 void CentreOnColumn(PictureBox* box, int i);
