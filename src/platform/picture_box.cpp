@@ -17,18 +17,22 @@ namespace {
 // A picture of the park is a few hundred kilobytes; this leaves room for far larger ones.
 constexpr qint64 MaxPictureBytes = 8 * 1024 * 1024;
 
+// The windows' design pictures are built into the program (":/..."), the park's own are files
+// of the program folder, read only as ordinary files of a bounded size.
+FileRead ReadPictureFile(const QString& path) {
+  if (!path.startsWith(":/")) return ReadOrdinaryFile(path, MaxPictureBytes);
+  QFile builtIn(path);
+  if (!builtIn.open(QIODevice::ReadOnly)) return {FileRead::Outcome::Absent, {}, {}};
+  return {FileRead::Outcome::Read, builtIn.readAll(), {}};
+}
+
 }  // namespace
 
 QPixmap CachedPicture(const QString& path, QString& error) {
   static QHash<QString, QPixmap> pictures;
   const auto known = pictures.constFind(path);
   if (known != pictures.constEnd()) return *known;
-  // The windows' design pictures are built into the program (":/..."): read as they are.
-  QFile builtIn(path);
-  const FileRead file = path.startsWith(":/")
-                            ? FileRead{builtIn.open(QIODevice::ReadOnly) ? FileRead::Outcome::Read : FileRead::Outcome::Absent,
-                                       builtIn.readAll(), {}}
-                            : ReadOrdinaryFile(path, MaxPictureBytes);
+  const FileRead file = ReadPictureFile(path);
   if (file.outcome != FileRead::Outcome::Read) {
     error = file.outcome == FileRead::Outcome::Absent ? "no such picture" : "the picture cannot be read: " + file.error;
     return QPixmap();
