@@ -123,8 +123,8 @@ void Amplify(std::vector<float>& samples, double decibels) {
   for (float& v : samples) v *= gain;
 }
 
-}  // namespace
-
+// The K-weighted loudness in LUFS of `samples` (full scale is 1) over their sounding part;
+// -inf when they have none.
 double SoundingLoudness(const std::vector<float>& samples, int rate) {
   const SoundingPart part = FindSoundingPart(samples);
   if (part.first == part.last) return -std::numeric_limits<double>::infinity();
@@ -140,6 +140,7 @@ double SoundingLoudness(const std::vector<float>& samples, int rate) {
   return loudness;
 }
 
+// The true peak of `samples` in dBTP: the highest level of the wave rebuilt between them.
 double TruePeak(const std::vector<float>& samples, int rate) {
   const Meter meter = MakeMeter(rate, EBUR128_MODE_TRUE_PEAK);
   ebur128_add_frames_float(meter.get(), samples.data(), samples.size());
@@ -147,6 +148,8 @@ double TruePeak(const std::vector<float>& samples, int rate) {
   ebur128_true_peak(meter.get(), 0, &peak);
   return Decibels(peak);
 }
+
+}  // namespace
 
 void NormaliseLoudness(std::vector<float>& samples, int rate) {
   const double before = SoundingLoudness(samples, rate);

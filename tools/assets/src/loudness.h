@@ -13,13 +13,6 @@ constexpr double TargetLoudness = -16;  // LUFS over the sounding part
 constexpr double PeakCeiling = -2;      // dBTP
 constexpr double SoundingGate = -45;    // dBFS: the sounding part runs from the first sample above it to the last
 
-// The K-weighted loudness in LUFS of `samples` (full scale is 1) over their sounding part;
-// -inf when they have none.
-double SoundingLoudness(const std::vector<float>& samples, int rate);
-
-// The true peak of `samples` in dBTP: the highest level of the wave rebuilt between them.
-double TruePeak(const std::vector<float>& samples, int rate);
-
 // Brings the sound to TargetLoudness, its true peaks held under PeakCeiling by a look-ahead
 // limiter where its crest is too high for both; a sound with no sounding part stays as it is.
 void NormaliseLoudness(std::vector<float>& samples, int rate);

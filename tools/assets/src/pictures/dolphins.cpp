@@ -74,7 +74,6 @@ void BeachBall(QPainter& p, const Params& s, QSize size) {
   QPainterPath ball;
   ball.addEllipse(box);
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
   p.setClipPath(ball);
   p.setPen(Qt::NoPen);
   const double reach = std::max(box.width(), box.height()) * 2;
@@ -108,7 +107,6 @@ void CircusBox(QPainter& p, const Params& s, QSize size) {
   const double seat = s.Number("seat", box.height() * 0.7), band = box.height() * 0.14;
   const QRectF front(box.left() + 2, box.top() + band, box.width() - 4, box.height() - 2 * band);
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
   p.save();
   p.setClipRect(front);
   p.setPen(Qt::NoPen);
@@ -157,7 +155,6 @@ void Spray(QPainter& p, const Params& s, QSize size) {
   const double cx = box.center().x(), w = box.width(), h = box.height();
   Dice dice(s.Number("seed", 1));
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
   p.setClipRect(box);
   for (int jet = 0; jet < 7; ++jet) {
     const double lean = (jet - 3) / 3.0, top = box.top() + h * dice.Range(0.08, 0.3) + std::abs(lean) * h * 0.15;

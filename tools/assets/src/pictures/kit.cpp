@@ -217,6 +217,22 @@ void Emoji(QPainter& p, const Params& s, QSize size) {
 
 // --- the kit's own routines -------------------------------------------------------------------
 
+// A soft halo of `colour` round `centre`, fading out by rx across and ry up and down.
+void Halo(QPainter& p, QPointF centre, double rx, double ry, QColor colour) {
+  QColor gone = colour;
+  gone.setAlpha(0);
+  QRadialGradient g(QPointF(0, 0), 1);
+  g.setColorAt(0, colour);
+  g.setColorAt(1, gone);
+  p.save();
+  p.translate(centre);
+  p.scale(rx, ry);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(QPointF(0, 0), 1, 1);
+  p.restore();
+}
+
 namespace {
 
 // Theatre-marquee lights: a staggered lattice of round bulbs with hot white centres. Bulbs sit
@@ -417,23 +433,13 @@ void Rays(QPainter& p, const Params& s, QSize size) {
   p.restore();
 }
 
+
 // A soft round light: `colour` at (x, y) fading out to nothing `radius` pixels away.
 void Glow(QPainter& p, const Params& s, QSize size) {
   s.AllowOnly({"x", "y", "radius", "colour", "h"}, "glow");
   const QPointF centre(s.Number("x", size.width() / 2.0), s.Number("y", size.height() / 2.0));
-  const double radius = s.Number("radius", 50), tall = s.Number("h", 2 * radius) / 2;
-  QColor colour = Colour(s.Text("colour", "#80ffd21a")), gone = colour;
-  gone.setAlpha(0);
-  QRadialGradient g(QPointF(0, 0), radius);
-  g.setColorAt(0.0, colour);
-  g.setColorAt(1.0, gone);
-  p.save();
-  p.translate(centre);
-  p.scale(1.0, tall / radius);  // an oval light when h is not twice the radius
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawEllipse(QPointF(0, 0), radius, radius);
-  p.restore();
+  const double radius = s.Number("radius", 50), tall = s.Number("h", 2 * radius) / 2;  // an oval light when h is not twice the radius
+  Halo(p, centre, radius, tall, Colour(s.Text("colour", "#80ffd21a")));
 }
 
 // Fades what is drawn into black towards the edges of the picture, over `size` pixels (the

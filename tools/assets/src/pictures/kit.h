@@ -97,6 +97,9 @@ QPainterPath Blob(QPointF centre, double radius, Dice& dice);
 // notches torn into its edge.
 QPainterPath Shred(QPointF centre, double r, Dice& dice);
 
+// A soft halo of `colour` round `centre`, fading out by rx across and ry up and down.
+void Halo(QPainter& p, QPointF centre, double rx, double ry, QColor colour);
+
 // A five-pointed star of `radius` centred on `centre`, one point straight up.
 QPainterPath Star(QPointF centre, double radius);
 

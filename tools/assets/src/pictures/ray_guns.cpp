@@ -8,22 +8,6 @@
 namespace media {
 namespace {
 
-// A soft halo of `colour` round `centre`, fading out by rx across and ry up and down.
-void Halo(QPainter& p, QPointF centre, double rx, double ry, QColor colour) {
-  QColor gone = colour;
-  gone.setAlpha(0);
-  QRadialGradient g(QPointF(0, 0), 1);
-  g.setColorAt(0, colour);
-  g.setColorAt(1, gone);
-  p.save();
-  p.translate(centre);
-  p.scale(rx, ry);
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawEllipse(QPointF(0, 0), 1, 1);
-  p.restore();
-}
-
 // A chunky toy ray gun pointing right, filling the box (drawn on a 150 x 100 plan): a round
 // body in `colour` with a glass dome, a grip below, a barrel of chrome rings and, at the
 // right edge, a muzzle glowing in `glow`, centred `muzzle` px below the box's top and

@@ -102,12 +102,13 @@ void Shelf(QPainter& p, const Params& s, QSize size) {
   const double boardH = box.height() * 0.6;
   p.save();
   p.setPen(Qt::NoPen);
+  const QLinearGradient bracketShade = Shaded(QColor("#59616b"), box, 140, 170);
   for (const double x : {box.left() + box.width() * 0.15, box.right() - box.width() * 0.15}) {
     QPainterPath bracket(QPointF(x - box.height() * 0.5, box.top() + boardH));
     bracket.lineTo(x + box.height() * 0.2, box.top() + boardH);
     bracket.lineTo(x + box.height() * 0.2, box.bottom());
     bracket.closeSubpath();
-    p.setBrush(Shaded(QColor("#59616b"), box, 140, 170));
+    p.setBrush(bracketShade);
     p.drawPath(bracket);
   }
   const QRectF top(box.left(), box.top(), box.width(), boardH * 0.4);
@@ -130,9 +131,10 @@ void Ball(QPainter& p, const Params& s, QSize size) {
   s.AllowOnly({"colour", "streaks"}, "ball");
   const QColor colour = Colour(s.Text("colour", "#ffd21a"));
   const QRectF disc(1.5, 1.5, size.width() - 1.5, size.height() - 1.5);
+  const bool streaks = s.Number("streaks", 0) != 0;
   p.save();
   p.setPen(Qt::NoPen);
-  if (s.Number("streaks", 0) != 0) {
+  if (streaks) {
     for (const auto& [shift, alpha] : {std::pair{12.0, 60}, std::pair{6.0, 110}}) {
       QColor ghost = colour;
       ghost.setAlpha(alpha);
@@ -145,7 +147,7 @@ void Ball(QPainter& p, const Params& s, QSize size) {
   p.setBrush(QColor(255, 255, 255, 210));
   p.drawEllipse(QRectF(disc.left() + disc.width() * 0.2, disc.top() + disc.height() * 0.14, disc.width() * 0.26,
                        disc.height() * 0.17));
-  if (s.Number("streaks", 0) != 0) {
+  if (streaks) {
     p.setPen(QPen(QColor(255, 255, 255, 200), 2.2, Qt::SolidLine, Qt::RoundCap));
     const double cx = disc.center().x(), cy = disc.center().y(), r = disc.width() / 2;
     for (const auto& [dy, from] : {std::pair{-0.45, 0.55}, std::pair{0.0, 0.35}, std::pair{0.45, 0.55}})

@@ -65,7 +65,6 @@ void LoopTube(QPainter& p, const Params& s, QSize size) {
   const QPointF centre(110, 90);
   const double radius = 50;
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
   OntoPlan(p, box, {200, 170});
   for (const double x : {24.0, 88.0, 132.0}) Post(p, x, x < 50 ? entry : 150, 170);
   // the loop, then the bend coming into its left side over it, then the way out at its foot
@@ -95,19 +94,15 @@ void CoasterCar(QPainter& p, const Params& s, QSize size) {
   const QColor skin = Colour(s.Text("skin", "#f6c08a"));
   QStringList faces = s.Text("faces", "😆,😄").split(',');
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
   OntoPlan(p, box, {110, 60});
   // the riders behind the car's side: arms up, then their heads
   const double seats[] = {34, 70};
-  p.setPen(QPen(skin.darker(140), 4.2, Qt::SolidLine, Qt::RoundCap));
-  for (const double x : seats) {
-    p.drawLine(QPointF(x - 7, 26), QPointF(x - 12, 5));
-    p.drawLine(QPointF(x + 7, 26), QPointF(x + 12, 5));
-  }
-  p.setPen(QPen(skin, 3, Qt::SolidLine, Qt::RoundCap));
-  for (const double x : seats) {
-    p.drawLine(QPointF(x - 7, 26), QPointF(x - 12, 5));
-    p.drawLine(QPointF(x + 7, 26), QPointF(x + 12, 5));
+  for (const QPen& arms : {QPen(skin.darker(140), 4.2, Qt::SolidLine, Qt::RoundCap), QPen(skin, 3, Qt::SolidLine, Qt::RoundCap)}) {
+    p.setPen(arms);  // an outline, then the arms over it
+    for (const double x : seats) {
+      p.drawLine(QPointF(x - 7, 26), QPointF(x - 12, 5));
+      p.drawLine(QPointF(x + 7, 26), QPointF(x + 12, 5));
+    }
   }
   p.restore();
   for (int i = 0; i < 2; ++i) {
@@ -120,7 +115,6 @@ void CoasterCar(QPainter& p, const Params& s, QSize size) {
     Emoji(p, face, size);
   }
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
   OntoPlan(p, box, {110, 60});
   QPainterPath body(QPointF(5, 24));
   body.lineTo(86, 24);

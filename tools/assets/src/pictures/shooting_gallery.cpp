@@ -95,7 +95,6 @@ void Target(QPainter& p, const Params& s, QSize size) {
   const QPointF c(w / 2, h - radius);
   const QString motif = s.Text("motif", "smiley");
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor("#a0101c"), std::max(1.5, radius * 0.035)));  // a lit rim, where the cork strikes
   p.setBrush(QColor("#e8202a"));
   p.drawEllipse(c, radius, radius);
@@ -145,7 +144,7 @@ void Popgun(QPainter& p, const Params& s, QSize size) {
   // positions in heights of the gun: across from the muzzle's middle, down from its top
   const auto at = [&](double across, double down) { return QPointF(middle + h * across, top + h * down); };
   const double barrel = h * 0.25;
-  const QPen outline(QColor("#1c1410"), std::max(1.0, h * 0.012));  // the drawing's ink line
+  const QPen outline(Ink, std::max(1.0, h * 0.012));  // the drawing's ink line
   p.save();
   p.setPen(outline);
   // the grip, raked back: from under the frame out to the right and down
