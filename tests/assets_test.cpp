@@ -1,5 +1,7 @@
-// The shipped media: every file of tools/assets/manifest is in assets/ and is a sound file of
-// its kind, as the program and its players will read it.
+// The shipped media: every file of tools/assets/manifest is in assets/ and is a file of its
+// kind, as the program and its players will read it; the sounds at one loudness and of
+// lengths that suit their use; the pictures of sizes that fit their scenes on both screens,
+// clear of the exit hint and meeting what they meet in the motions.
 #include <ebur128.h>
 #include <gtest/gtest.h>
 
@@ -769,7 +771,7 @@ TEST(Assets, BulbsLightUpInPlace) {
 // louder than the rest of it: the flip's thwack before the launcher's ten frames (0.1 s) are
 // shown, and so the seesaw's clack at its ten frames and the bell's ball's bonk, cut once it
 // has rolled a short way; the boing before the pole's frames (some 0.15 s) give way to the rattle.
-TEST(Assets, FlipperThwackComesBeforeTheCut) {
+TEST(Assets, CutSoundsMakeTheirPointBeforeTheCut) {
   struct Cut {
     const char* name;
     double seconds;
@@ -1461,9 +1463,9 @@ TEST(Assets, BumperCarsMeetRingToRingAndCushion) {
 // and the row stands above the ledge, whose bottom is at half height; the puck has room to fly
 // between the seesaw and the bell. The balls are lit at their right edges on their middle rows,
 // where the pusher meets them, and on their bottom rows, where they land. The pusher comes in
-// centred on a ball resting on the ledge: its height is even and no more than the ball's (and
-// the bowling ball's, whose pusher it is too), so that it clears the ledge, and its rod leaves
-// the screen from ball 1's right edge even at 1920 px.
+// centred on a ball resting on the ledge: no taller than the ball, so that it clears the ledge
+// (the bowling test holds it to an even height and to its own ball), and its rod leaves the
+// screen from ball 1's right edge even at 1920 px.
 TEST(Assets, BellTowerPartsMeet) {
   const QImage bell = PictureOf("bell_bell.jpg"), seesaw = PictureOf("com_seesaw1.jpg");
   const QImage puck = PictureOf("bell_projectile.jpg"), ledge = PictureOf("bell_ledge.jpg");
@@ -1486,9 +1488,5 @@ TEST(Assets, BellTowerPartsMeet) {
     }
     EXPECT_LE(pusher.height(), ball.height()) << colour;
     EXPECT_GE(pusher.width(), 1920 - (2 * ball.width() + 8 + seesawRight - ball.width() / 2.0)) << colour;
-  }
-  EXPECT_EQ(pusher.height() % 2, 0);
-  if (const QImage bowlingBall = PictureOf("bowl_ball.jpg"); !bowlingBall.isNull()) {
-    EXPECT_LE(pusher.height(), bowlingBall.height()) << "the pusher is taller than the bowling ball";
   }
 }

@@ -14,7 +14,6 @@ namespace {
 
 class Bowling : public testing::Test, public ActivityStage {};
 
-QString Shown(const PictureBox* box) { return box->PicturePath().section('/', -1); }
 
 }  // namespace
 
@@ -38,9 +37,9 @@ TEST_F(Bowling, TheRollingBallIsOptional) {
     QSet<QString> out, back, betweenTheRolls;
     float lastLeft = ball->Left();
     atPump = [&] {
-      if (ball->Left() > lastLeft) out.insert(Shown(ball));
-      if (ball->Left() < lastLeft) back.insert(Shown(ball));
-      if (ball->Left() == lastLeft && pusher->isVisible()) betweenTheRolls.insert(Shown(ball));
+      if (ball->Left() > lastLeft) out.insert(ShownName(ball));
+      if (ball->Left() < lastLeft) back.insert(ShownName(ball));
+      if (ball->Left() == lastLeft && pusher->isVisible()) betweenTheRolls.insert(ShownName(ball));
       lastLeft = ball->Left();
     };
     CapturedStderr errors;
@@ -50,7 +49,7 @@ TEST_F(Bowling, TheRollingBallIsOptional) {
     EXPECT_EQ(out, rolling);
     EXPECT_EQ(back, rolling);
     EXPECT_EQ(betweenTheRolls, QSet<QString>{"bowl_ball.jpg"});
-    EXPECT_EQ(Shown(ball), "bowl_ball.jpg");
+    EXPECT_EQ(ShownName(ball), "bowl_ball.jpg");
     EXPECT_EQ(ball->Left(), 3);
     EXPECT_EQ(errors.Text(), "");
   }

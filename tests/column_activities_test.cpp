@@ -114,10 +114,9 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
   const auto Once = [](const char* name) { return Played{name, "DONT_LOOP", false}; };
   const auto Loop = [](const char* name) { return Played{name, "LOOP", false}; };
   const auto Wait = [](const char* name) { return Played{name, "DONT_LOOP", true}; };
-  const auto AnimateGallery = [](FormAnimation& form, int16_t i) { AnimateDuck(form, i); };
   const Case cases[] = {
       {{"gallery", SetupDuck},
-       AnimateGallery,
+       ByValue<AnimateDuck>,
        {Once("duck_fly.wav"), Loop("duck_spin2.wav"), Loop("ray_cruise.wav"), Wait("zemi_silence_half_sec")}},
       {{"ice cream", SetupIceCream},
        AnimateIceCream,
@@ -175,6 +174,9 @@ TEST_F(ColumnActivities, APickPlaysItsSoundsInOrder) {
        {Once("bell_drop.wav"), Loop("bell_push.wav"), Once("bell_hit.wav"), Once("bell_fall.wav"), Once("bell_seesaw.wav"),
         Loop("bell_proj.wav"), Wait("bell_ring.wav"), Loop("bell_proj.wav"), Once("bell_seesaw.wav"),
         Loop("bell_away.wav"), Loop("bell_push.wav")}},
+      {{"car wash", SetupCarWash},
+       AnimateCarWash,
+       {Loop("racing_go.wav"), Wait("racing_wash.wav"), Loop("racing_go.wav")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);

@@ -83,7 +83,6 @@ class DolphinsInThePark : public testing::Test {
   int framesChecked = 0;
 };
 
-FormAnimation& Stage() { return *LoadedFormAnimation(); }
 
 }  // namespace
 
@@ -143,7 +142,7 @@ TEST_P(LeavingBeforeTheDolphins, ShowsOnlyTheWaterAndPlaysNothing) {
     setup(form);
     for (QObject* child : form.children()) {
       auto* box = qobject_cast<PictureBox*>(child);
-      if (box && box->isVisible()) shown.push_back(box->PicturePath().section('/', -1));
+      if (box && box->isVisible()) shown.push_back(ShownName(box));
     }
     played = ActivityStage::EffectNames();
   };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <algorithm>
 #include <vector>
 
 #include "activities/animation_frame.h"
@@ -21,7 +22,6 @@ namespace {
 
 class Motorcycle : public testing::Test, public ActivityStage {};
 
-bool Shows(const PictureBox* box, const QString& name) { return box->PicturePath().endsWith("/" + name); }
 
 }  // namespace
 

@@ -2,14 +2,13 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <array>
 #include <cmath>
 #include <functional>
 
 #include "activities/choice_cycle.h"
-#include "platform/files.h"
-#include <array>
-
 #include "activities/wheel.h"
+#include "platform/files.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "sound/effects.h"
@@ -56,7 +55,6 @@ void CheckCarWash(FormAnimation& form, int field) {
   }
 }
 
-bool Shows(PictureBox* box, const QString& name) { return box->PicturePath().endsWith("/" + name); }
 
 void CheckClown(FormAnimation& form, int field) {
   const float W = Globvars::ScreenWidthPx;

@@ -191,7 +191,7 @@ TEST_F(PrizeActivities, TheSpinningBallIsOptional) {
     QSet<QString> whileRolling, afterTheHit;
     float lastLeft = ball->Left();
     atPump = [&] {
-      const QString shown = ball->PicturePath().section('/', -1);
+      const QString shown = ShownName(ball);
       const std::vector<QString> played = EffectNames();
       const bool hit = std::find(played.begin(), played.end(), "cans_hit.wav") != played.end();
       if (hit) afterTheHit.insert(shown);
@@ -281,7 +281,6 @@ class LeavingTheBalloon : public testing::Test {
   QString lastMusic;
 };
 
-FormAnimation& Stage() { return *LoadedFormAnimation(); }
 
 }  // namespace
 

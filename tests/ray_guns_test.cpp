@@ -6,7 +6,6 @@
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "stage/form_animation.h"
-#include "stage/park_activities.h"
 #include "support/activity_stage.h"
 
 using Globvars::RowY;
@@ -93,7 +92,6 @@ class RayGunFraming : public testing::Test {
   ParkHarness park;
 };
 
-FormAnimation& Stage() { return *LoadedFormAnimation(); }
 
 }  // namespace
 

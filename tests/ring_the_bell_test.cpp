@@ -6,10 +6,10 @@
 
 #include "activities/choice_cycle.h"
 #include "activities/ring_the_bell.h"
+#include "activities/scene_layout.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 #include "stage/form_animation.h"
-#include "stage/park_activities.h"
 #include "support/activity_stage.h"
 #include "support/media_files.h"
 
@@ -30,8 +30,6 @@ class RingTheBell : public testing::Test, public ActivityStage {
   void Animate(int16_t i) { AnimateBell(*form, i); }
 };
 
-float Bottom(const PictureBox* box) { return box->Top() + box->Height(); }
-float Right(const PictureBox* box) { return box->Left() + box->Width(); }
 
 }  // namespace
 
@@ -110,9 +108,9 @@ TEST_F(RingTheBell, EachBallStopsWhereTheNextSoundBegins) {
     EXPECT_EQ(atStart.at("bell_fall.wav").ball.right(), ledge->Left() - 30);
     const Moment& landed = atStart.at("bell_seesaw.wav");
     EXPECT_EQ(landed.ball.bottom(), seesaw->Top());
-    EXPECT_EQ(landed.ball.center().x(), Right(seesaw) - 22);
+    EXPECT_EQ(landed.ball.center().x(), activity::RightEdge(seesaw) - 22);
     EXPECT_TRUE(atStart.at("bell_proj.wav").seesaw.endsWith("/com_seesaw10.jpg"));
-    EXPECT_EQ(atStart.at("bell_ring.wav").puck.top(), Bottom(bell));
+    EXPECT_EQ(atStart.at("bell_ring.wav").puck.top(), activity::BottomEdge(bell));
     EXPECT_TRUE(atStart.at("bell_away.wav").seesaw.endsWith("/com_seesaw1.jpg"));
     EXPECT_EQ(atStart.at("bell_away.wav").puck, puckAtRest);
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <csignal>
 #include <chrono>
 #include <thread>
 #include <vector>

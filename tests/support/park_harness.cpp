@@ -183,6 +183,12 @@ FormAnimation& ParkHarness::Form() {
   return *form_;
 }
 
+QString ShownName(const PictureBox* box) { return box->PicturePath().section('/', -1); }
+
+bool Shows(const PictureBox* box, const QString& name) { return box->PicturePath().endsWith("/" + name); }
+
+FormAnimation& Stage() { return *LoadedFormAnimation(); }
+
 void PlanVisit(const QString& student, int16_t method, int16_t field, std::initializer_list<int> activities,
                bool music, bool announcer) {
   Globvars::CurrentStudent = student;

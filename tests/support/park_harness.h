@@ -11,6 +11,7 @@
 #include "support/program_folder.h"
 
 class FormAnimation;
+class PictureBox;
 
 // A program folder made from assets/: every file is there under its own name (pictures and
 // songs as links to assets/, which the fixture's writers replace rather than write through),
@@ -103,6 +104,13 @@ class ParkHarness {
 // prompts; the music and the announcer as given.
 void PlanVisit(const QString& student, int16_t method, int16_t field, std::initializer_list<int> activities,
                bool music = false, bool announcer = true);
+
+// The name of the picture file a box shows (empty for none), and whether it is `name`.
+QString ShownName(const PictureBox* box);
+bool Shows(const PictureBox* box, const QString& name);
+
+// The play window of the park under way.
+FormAnimation& Stage();
 
 // Shows the play window on the screen without starting its park, for tests of its parts.
 void ShowStageWithoutPark(FormAnimation* form);
