@@ -49,15 +49,6 @@ void PrintTo(const Played& p, std::ostream* out) {
   *out << p.name.toStdString() << " " << p.mode.toStdString() << (p.blocking ? " blocking" : "");
 }
 
-// Motion steps in a row with the same delay factor.
-struct DelayRun {
-  double factor;
-  int steps;
-  bool operator==(const DelayRun&) const = default;
-};
-
-void PrintTo(const DelayRun& run, std::ostream* out) { *out << run.factor << " x " << run.steps; }
-
 // An animation that takes the object's number by reference, called with a copy of it.
 template <auto animate>
 void ByValue(FormAnimation& form, int16_t i) {
@@ -241,19 +232,13 @@ TEST_F(ColumnActivities, APickDelaysEachPhaseByItsFactor) {
       {{"popcorn", SetupPopcorn}, AnimatePopcorn, {{1, 2838}, {2, 70}, {0.1, 628}, {1, 1519}}},
       {{"bell", SetupBell}, ByValue<AnimateBell>, {{1, 3887}}},
   };
-  std::vector<DelayRun> runs;
-  activity::SetDelayObserver([&runs](double factor) {
-    if (runs.empty() || runs.back().factor != factor) runs.push_back({factor, 0});
-    ++runs.back().steps;
-  });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene.name);
     LayOut(c.scene.setup);
-    runs.clear();
+    DelayRecorder delays;
     c.animate(*form, 1);
-    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(delays.runs, c.runs);
   }
-  activity::SetDelayObserver({});
 }
 
 // A 60-pixel gun stands with its top at 678 on a 768-pixel screen; a target 80 pixels high

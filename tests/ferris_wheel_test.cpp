@@ -86,11 +86,9 @@ TEST_F(FerrisWheel, ButtonsAndWheelTakeTheirPlaces) {
 TEST_F(FerrisWheel, TheThirdButtonTurnsBothWays) {
   LayOut(SetupFerrisWheel);
   PlaceFerrisWheelScene(*form);
-  std::vector<double> factors;
-  activity::SetDelayObserver([&](double factor) { factors.push_back(factor); });
+  DelayRecorder delays;
   AnimateFerrisWheel(*form, 3);
-  activity::SetDelayObserver({});
-  EXPECT_EQ(factors, std::vector<double>(2160 + 2166, 3.0));
+  EXPECT_EQ(delays.runs, (std::vector<DelayRun>{{3, 2160 + 2166}}));
   EXPECT_EQ(form->DrawnStrokes(), 6 + 6 * (360 + 361));
   EXPECT_EQ(Globvars::LoopIndex, 240 + 360 - 60 * 5);
   EXPECT_EQ(Globvars::ObjectDone[3], 1);

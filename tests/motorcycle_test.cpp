@@ -92,10 +92,8 @@ TEST_F(Motorcycle, ARideFollowsItsPathAtEveryPump) {
       reverseSetOff = clock.Now();
     }
   };
-  std::vector<double> factors;
-  activity::SetDelayObserver([&](double factor) { factors.push_back(factor); });
+  DelayRecorder delays;
   AnimateMotorcycle(*form, 1);
-  activity::SetDelayObserver({});
   atPump = {};
 
   // The wheelie.
@@ -137,7 +135,7 @@ TEST_F(Motorcycle, ARideFollowsItsPathAtEveryPump) {
   EXPECT_TRUE(Shows(bike, "motor_cycle1.jpg"));
   EXPECT_EQ(Globvars::ObjectDone[1], 1);
   // Over the pipes (3 to 241), off the edge (241 to 1025) and back (1025 to 241).
-  EXPECT_EQ(factors, std::vector<double>(238 + 784 + 784, 1.0));
+  EXPECT_EQ(delays.runs, (std::vector<DelayRun>{{1, 238 + 784 + 784}}));
 }
 
 namespace {

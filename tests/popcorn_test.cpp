@@ -50,7 +50,6 @@ struct Moment {
 };
 
 // Factor and length of each run of equal delays.
-using DelayRuns = std::vector<std::pair<double, int>>;
 
 }  // namespace
 
@@ -101,14 +100,9 @@ TEST_F(Popcorn, EachMotionStopsWhereThePickNeedsIt) {
     moments.push_back({phase, LastEffect() != "com_stop.wav", bag->Geometry(), Machine()->Geometry(),
                        PopcornBox()->Geometry(), PopcornBox()->isVisible()});
   };
-  DelayRuns runs;
-  activity::SetDelayObserver([&runs](double factor) {
-    if (runs.empty() || runs.back().first != factor) runs.push_back({factor, 0});
-    ++runs.back().second;
-  });
+  DelayRecorder delays;
   Options::AccessMethod = Options::CauseAndEffect;
   AnimatePopcorn(*form, 1);
-  activity::SetDelayObserver({});
 
   const auto last = [&](int phase) {
     const Moment* found = nullptr;
@@ -141,7 +135,7 @@ TEST_F(Popcorn, EachMotionStopsWhereThePickNeedsIt) {
   EXPECT_EQ(buttered->popcorn.top(), buttered->bag.top()) << "the butter's top";
   // 2,818 steps down, across, popping, the cart up and the jar down; 70 of butter; the jar's 618
   // up; the bag's 829 back and 528 up, the cart's 132 down.
-  EXPECT_EQ(runs, (DelayRuns{{1, 2818}, {2, 70}, {0.1, 618}, {1, 1489}}));
+  EXPECT_EQ(delays.runs, (std::vector<DelayRun>{{1, 2818}, {2, 70}, {0.1, 618}, {1, 1489}}));
 
   EXPECT_EQ(bag->Geometry(), QRectF(10, 5, 100, 100)) << "home, in the empty bag's box";
   EXPECT_TRUE(bag->PicturePath().endsWith("/popcorn_bag_filled_blue.jpg"));

@@ -1,5 +1,6 @@
 #include "support/activity_stage.h"
 
+#include "activities/animation_frame.h"
 #include "settings/globvars.h"
 #include "settings/options.h"
 
@@ -25,3 +26,14 @@ std::vector<QString> ActivityStage::EffectNames() {
 }
 
 QString ActivityStage::LastEffect() { return Sound::EffectJournal().empty() ? QString() : Sound::EffectJournal().back().name; }
+
+void PrintTo(const DelayRun& run, std::ostream* out) { *out << run.factor << " x " << run.steps; }
+
+DelayRecorder::DelayRecorder() {
+  activity::SetDelayObserver([this](double factor) {
+    if (runs.empty() || runs.back().factor != factor) runs.push_back({factor, 0});
+    ++runs.back().steps;
+  });
+}
+
+DelayRecorder::~DelayRecorder() { activity::SetDelayObserver({}); }

@@ -2,10 +2,27 @@
 
 #include <QString>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "sound/effects.h"
 #include "support/park_harness.h"
+
+// Motion steps in a row with the same delay factor.
+struct DelayRun {
+  double factor;
+  int steps;
+  bool operator==(const DelayRun&) const = default;
+};
+void PrintTo(const DelayRun& run, std::ostream* out);
+
+// The runs of delay factors the animations ask for while it lives, in order.
+class DelayRecorder {
+ public:
+  DelayRecorder();
+  ~DelayRecorder();
+  std::vector<DelayRun> runs;
+};
 
 // The play window on the screen with an activity's scene laid out as its setup lays it out,
 // ready for the test to play its animations one by one: the setup runs with an access method
