@@ -102,11 +102,11 @@ class SkippingTheWheel : public testing::Test {
  protected:
   void SetUp() override {
     PlanVisit("Skipper", Options::CauseAndEffect, 1, {13}, false, false);
-    activity::SetPickObserver([this] {
+    park.atPick = [this] {
       FormAnimation& form = *LoadedFormAnimation();
       strokesAfterThePick = form.DrawnStrokes();
       middles = RimMidpoints(form);
-    });
+    };
     auto& row = ParkActivities()[13];
     row.setup = [this, setup = row.setup](FormAnimation& form) {
       if (++rounds == 2) {
@@ -116,7 +116,6 @@ class SkippingTheWheel : public testing::Test {
       setup(form);
     };
   }
-  void TearDown() override { activity::SetPickObserver({}); }
 
   ParkHarness park;
   int rounds = 0;

@@ -146,14 +146,13 @@ class LeavingTheMotorcycle : public testing::Test {
  protected:
   void SetUp() override {
     PlanVisit("Leaver", Options::CauseAndEffect, 1, {10});
-    activity::SetPickObserver([this] {
+    park.atPick = [this] {
       FormAnimation& form = *LoadedFormAnimation();
       bikeHome = form.PicRocket[1]->Geometry().topLeft() == QPointF(3, form.PicBase[1]->Top() - form.PicRocket[1]->Height());
       pipesBroken = form.PicTarget[1]->PicturePath().endsWith("motor_pipes_broken.jpg");
       presses = Globvars::Presses;
-    });
+    };
   }
-  void TearDown() override { activity::SetPickObserver({}); }
 
   ParkHarness park;
   bool bikeHome = false, pipesBroken = false;

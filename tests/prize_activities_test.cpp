@@ -258,7 +258,7 @@ class LeavingTheBalloon : public testing::Test {
  protected:
   void SetUp() override {
     PlanVisit("Leaver", Options::CauseAndEffect, 1, {9, 16}, true);
-    activity::SetPickObserver([this] {
+    park.atPick = [this] {
       FormAnimation& form = *LoadedFormAnimation();
       dartLeft = form.PicRocket[1]->Left();
       boardLeft = form.PicPrize[1]->Left();
@@ -267,9 +267,8 @@ class LeavingTheBalloon : public testing::Test {
       presses = Globvars::Presses;
       effects = ActivityStage::EffectNames();
       lastMusic = Sound::MusicJournal().back();
-    });
+    };
   }
-  void TearDown() override { activity::SetPickObserver({}); }
 
   ScriptedStudent& StartThePick() { return park.student.WaitFor(0.3).Tap(Qt::Key_Space); }
 

@@ -131,23 +131,20 @@ class LeavingTheBell : public testing::Test {
  protected:
   void SetUp() override {
     PlanVisit("Leaver", Options::StepScanning, 1, {11, 16});
-    activity::SetPickObserver([this] {
+    park.atPick = [this] {
       FormAnimation& form = *LoadedFormAnimation();
       PictureBox* ball = form.PicRocket[1];
       ballHome = ball->Top() == 8 && ball->PicturePath().endsWith("bell_ball_yellow.jpg");
       ballMarked = ball->grab().toImage().pixelColor(0, 0) == QColor(255, 255, 0);
       pusherLeft = form.PicScenery2[1]->Left();
       presses = Globvars::Presses;
-      ++picks;
-    });
+    };
   }
-  void TearDown() override { activity::SetPickObserver({}); }
 
   ParkHarness park;
   bool ballHome = false, ballMarked = false;
   float pusherLeft = -1;
   int presses = -1;
-  int picks = 0;
 };
 
 }  // namespace
@@ -160,7 +157,7 @@ TEST_F(LeavingTheBell, EscWhileThePuckRisesWaitsForTheClosing) {
       .WaitUntil([] { return ActivityStage::LastEffect() == "bell_proj.wav"; })
       .Tap(Qt::Key_Escape);
   ASSERT_TRUE(park.RunPark());
-  EXPECT_EQ(picks, 1);
+  EXPECT_EQ(park.picks, 1);
   EXPECT_TRUE(ballHome);
   EXPECT_TRUE(ballMarked);
   EXPECT_EQ(pusherLeft, 1024);

@@ -160,7 +160,10 @@ void ScriptedStudent::OnPump() {
 
 ParkHarness::ParkHarness() {
   init_arrays();
-  activity::SetPickObserver([this] { ++picks; });
+  activity::SetPickObserver([this] {
+    ++picks;
+    if (atPick) atPick();
+  });
   platform::SetPumpObserver([this] {
     ++pumps;
     clock.Advance(clock.stepPerPump);

@@ -93,6 +93,7 @@ class ParkHarness {
   ScriptedStudent student;
   long pumps = 0;
   long picks = 0;
+  std::function<void()> atPick;  // what the test does each time a pick's animation has returned
   long pumpLimit = 200000;
 
  private:
